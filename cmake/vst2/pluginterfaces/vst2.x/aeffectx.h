@@ -1,0 +1,4 @@
+// FST declares everything in one header.
+#pragma once
+
+#include "aeffect.h"
