@@ -1,0 +1,260 @@
+#include "ui/look/OrvLookAndFeel.h"
+
+#include "ui/look/OrvLabel.h"
+
+namespace orv
+{
+namespace
+{
+/** Our own combo boxes are the size of a button. A wide one is JUCE's, in the file chooser that it shows where the
+    system has none, and has to keep room for its text.
+*/
+bool isButtonSized (const juce::ComboBox& box)
+{
+    return box.getWidth() <= 2 * box.getHeight();
+}
+
+// A knob's angles, in radians clockwise from twelve o'clock.
+constexpr float knobEndAngle = juce::degreesToRadians (135.0f);
+constexpr float smallestLitAngle = juce::degreesToRadians (5.0f);
+
+void drawKnobPointer (juce::Graphics& g, float angle)
+{
+    const juce::Colour core (0xfffbff43), halo (0xfff4802a);
+    const auto rotation = juce::AffineTransform::rotation (angle, 30.0f, 30.0f);
+
+    juce::Path inner, outer;
+    inner.addRoundedRectangle (29.5f, 16.0f, 1.0f, 8.0f, 0.5f);
+    outer.addRoundedRectangle (29.0f, 15.5f, 2.0f, 9.0f, 1.0f);
+
+    g.setColour (core);
+    g.fillPath (inner, rotation);
+    g.setColour (colours::atAlpha (halo, 0.5f));
+    g.strokePath (outer, juce::PathStrokeType (0.6f), rotation);
+}
+
+/** A knob whose range is symmetric lights up from the top, any other from its lower end. */
+juce::Range<float> getLitAngles (const juce::Slider& knob, float angle)
+{
+    if (knob.getMinimum() == -knob.getMaximum())
+        return { std::min (angle, -smallestLitAngle / 2), std::max (angle, smallestLitAngle / 2) };
+
+    return { -knobEndAngle, std::max (angle, smallestLitAngle - knobEndAngle) };
+}
+} // namespace
+
+OrvLookAndFeel::OrvLookAndFeel()
+{
+    using namespace juce;
+
+    loadSharedResources();
+
+    const Colour none, buttonFace (0xff1a1a1b), field (0xff222223), fieldOutline (0xff888877);
+
+    const std::pair<int, Colour> scheme[] {
+        { buttonFaceColourId, buttonFace },
+        { ListBox::backgroundColourId, none },
+        { ListBox::outlineColourId, none },
+        { ListBox::textColourId, colours::text },
+        { Label::backgroundColourId, none },
+        { Label::textColourId, colours::text },
+        { Label::outlineColourId, none },
+        { TextEditor::textColourId, colours::text },
+        { TextEditor::highlightedTextColourId, colours::text },
+        { TextEditor::highlightColourId, fieldOutline },
+        { TextEditor::focusedOutlineColourId, none },
+        { CaretComponent::caretColourId, colours::text },
+        { ToggleButton::textColourId, colours::text },
+        { TextButton::buttonColourId, buttonFace },
+        { TextButton::buttonOnColourId, Colour (0xffffc600) },
+        { TextButton::textColourOnId, colours::text },
+        { TextButton::textColourOffId, colours::text },
+        { Slider::trackColourId, none },
+        { Slider::thumbColourId, none },
+        { Slider::rotarySliderFillColourId, none },
+        { Slider::textBoxTextColourId, Colour (0xff555555) },
+        { Slider::textBoxBackgroundColourId, field },
+        { Slider::textBoxOutlineColourId, fieldOutline },
+        { Slider::textBoxHighlightColourId, Colour (0xff333230) },
+        { AlertWindow::backgroundColourId, colours::overlay },
+        { AlertWindow::textColourId, colours::caption },
+        { ComboBox::backgroundColourId, field },
+        { ComboBox::outlineColourId, fieldOutline },
+        { ComboBox::textColourId, colours::text },
+        { ComboBox::arrowColourId, colours::text },
+        { PopupMenu::backgroundColourId, colours::white (0.3f) },
+        { PopupMenu::textColourId, colours::text },
+        { PopupMenu::headerTextColourId, colours::text },
+        { PopupMenu::highlightedBackgroundColourId, colours::atAlpha (colours::accent, 0.1f) },
+        { PopupMenu::highlightedTextColourId, colours::accent },
+        { ScrollBar::thumbColourId, colours::white (0.2f) },
+    };
+
+    for (const auto& [id, colour] : scheme)
+        setColour (id, colour);
+}
+
+juce::Font OrvLookAndFeel::getTextButtonFont (juce::TextButton&, int)
+{
+    return buttonFont;
+}
+
+void OrvLookAndFeel::fillTextEditorBackground (juce::Graphics&, int, int, juce::TextEditor&) {}
+
+void OrvLookAndFeel::drawCornerResizer (juce::Graphics&, int, int, bool, bool) {}
+
+void OrvLookAndFeel::drawFileBrowserRow (juce::Graphics& g, int width, int height, const juce::File&,
+                                         const juce::String& fileName, juce::Image*, const juce::String&,
+                                         const juce::String&, bool isDirectory, bool isSelected, int,
+                                         juce::DirectoryContentsDisplayComponent&)
+{
+    g.setColour (isSelected ? colours::accent : colours::text);
+    g.setFont (fonts::caption());
+    g.drawText (isDirectory ? fileName : fileName.upToLastOccurrenceOf (".", false, false),
+                juce::Rectangle (5, 2, width - 11, height - 2), juce::Justification::centredLeft, true);
+}
+
+// JUCE would ask for the message's font in bold, and get a system font, since our typeface has one weight.
+juce::Font OrvLookAndFeel::getAlertWindowTitleFont()
+{
+    return fonts::title();
+}
+
+juce::Font OrvLookAndFeel::getAlertWindowMessageFont()
+{
+    return fonts::standard();
+}
+
+juce::Font OrvLookAndFeel::getAlertWindowFont()
+{
+    return fonts::tiny();
+}
+
+juce::Font OrvLookAndFeel::getPopupMenuFont()
+{
+    return fonts::caption();
+}
+
+void OrvLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
+{
+    g.setColour (colours::atAlpha (colours::overlay, 0.8f));
+    g.fillRect (0, 0, width, height);
+    g.setColour (colours::overlayOutline);
+    g.drawRect (0, 0, width, height);
+}
+
+void OrvLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
+                                        bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
+                                        const juce::String& text, const juce::String& shortcutText,
+                                        const juce::Drawable* icon, const juce::Colour* textColour)
+{
+    LookAndFeel_V3::drawPopupMenuItem (g, area, isSeparator, isActive, isHighlighted, false, hasSubMenu, text,
+                                       shortcutText, icon, isTicked ? &colours::accent : textColour);
+}
+
+juce::Font OrvLookAndFeel::getComboBoxFont (juce::ComboBox&)
+{
+    return buttonFont;
+}
+
+void OrvLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
+{
+    label.setBounds (isButtonSized (box) ? juce::Rectangle (6, 5, 20, 18)
+                                         : box.getLocalBounds().withTrimmedLeft (6).withTrimmedRight (box.getHeight()));
+    label.setFont (buttonFont);
+}
+
+void OrvLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool isDown, int buttonX, int buttonY,
+                                   int buttonWidth, int buttonHeight, juce::ComboBox& box)
+{
+    if (! isButtonSized (box))
+    {
+        LookAndFeel_V3::drawComboBox (g, width, height, isDown, buttonX, buttonY, buttonWidth, buttonHeight, box);
+        return;
+    }
+
+    juce::Path arrows;
+    arrows.addTriangle (0.5f, 0.25f, 0.7f, 0.45f, 0.3f, 0.45f);
+    arrows.addTriangle (0.5f, 0.75f, 0.7f, 0.55f, 0.3f, 0.55f);
+
+    const auto area = juce::Rectangle (12, 2, box.getWidth() - 17, box.getHeight() - 6).toFloat();
+    g.setColour (colours::text);
+    g.fillPath (arrows,
+                juce::AffineTransform::scale (area.getWidth(), area.getHeight()).translated (area.getPosition()));
+}
+
+juce::Font OrvLookAndFeel::getLabelFont (juce::Label&)
+{
+    return fonts::standard();
+}
+
+void OrvLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
+{
+    const auto isValueBox = OrvLabel::isValueBox (label);
+
+    if (isValueBox)
+        drawTextField (g, true, label.getLocalBounds());
+
+    if (label.isBeingEdited())
+        return;
+
+    g.setFont (isValueBox ? fonts::caption() : fonts::standard());
+    g.setColour (label.findColour (juce::Label::textColourId));
+    g.drawText (label.getText(), label.getLocalBounds().withY (2), label.getJustificationType(), false);
+}
+
+int OrvLookAndFeel::getSliderThumbRadius (juce::Slider& slider)
+{
+    return slider.getSliderStyle() == juce::Slider::LinearHorizontal ? 25 : 22;
+}
+
+juce::Label* OrvLookAndFeel::createSliderTextBox (juce::Slider&)
+{
+    auto box = std::make_unique<OrvLabel>();
+    box->setName (OrvLabel::valueBoxName);
+    box->setColour (juce::TextEditor::textColourId, colours::valueText);
+    box->setColour (juce::TextEditor::highlightedTextColourId, colours::valueText);
+    box->setColour (juce::Label::textColourId, colours::valueText);
+    box->setJustificationType (juce::Justification::centred);
+    box->setEditable (false, true, false);
+    return box.release();
+}
+
+void OrvLookAndFeel::drawLinearSliderBackground (juce::Graphics& g, int x, int y, int width, int height, float, float,
+                                                 float, juce::Slider::SliderStyle style, juce::Slider&)
+{
+    if (style != juce::Slider::LinearHorizontal && style != juce::Slider::LinearVertical)
+        return;
+
+    const auto track = style == juce::Slider::LinearHorizontal ? InterfaceImage::horizontalFaderBackground
+                                                               : InterfaceImage::verticalFaderBackground;
+    const auto size = getImage (track).getBounds();
+    drawImage (g, track, { (2 * x + width - size.getWidth()) / 2, (2 * y + height - size.getHeight()) / 2 });
+}
+
+void OrvLookAndFeel::drawLinearSliderThumb (juce::Graphics& g, int, int y, int width, int height, float position, float,
+                                            float, juce::Slider::SliderStyle style, juce::Slider&)
+{
+    // A cap is not in the middle of its image, which leaves room for its shadow.
+    if (style == juce::Slider::LinearHorizontal)
+        drawImage (g, InterfaceImage::horizontalFaderThumb, { static_cast<int> (position - 22), y + height / 2 - 11 });
+    else if (style == juce::Slider::LinearVertical)
+        drawImage (g, InterfaceImage::verticalFaderThumb, { width / 2 - 12, static_cast<int> (position - 24) });
+}
+
+void OrvLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float proportion, float,
+                                       float, juce::Slider& slider)
+{
+    const auto angle = juce::jmap (proportion, -knobEndAngle, knobEndAngle);
+    drawImage (g, InterfaceImage::knob);
+    drawKnobPointer (g, angle);
+
+    const auto lit = getLitAngles (slider, angle);
+    juce::Path sector;
+    sector.addPieSegment (juce::Rectangle (x, y, width, height).toFloat(), lit.getStart(), lit.getEnd(), 0.0f);
+
+    const juce::Graphics::ScopedSaveState state (g);
+    g.reduceClipRegion (sector);
+    drawImage (g, InterfaceImage::knobLight);
+}
+} // namespace orv
