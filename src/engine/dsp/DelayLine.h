@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/dsp/AudioProcessingComponent.h"
+#include "engine/dsp/DelayRing.h"
+#include "engine/dsp/GainRamp.h"
+
+namespace orv
+{
+/** One channel, delayed by whole samples and scaled. A new delay is reached at a constant speed, through linearly
+    interpolated positions. Delay and gain start at 0, and may be set while the audio thread reads.
+*/
+class DelayLine : public AudioProcessingComponent
+{
+public:
+    /** These two take effect at the next prepare(). */
+    void setMaximumDelay (float milliseconds) { maximumDelayMs = milliseconds; }
+    void setRampTimes (float glideMsPerSampleOfChange) { delayGlideMs = glideMsPerSampleOfChange; }
+
+    void prepare() override;
+
+    /** Also safe on the audio thread between blocks, beside the setters below. */
+    void reset() override;
+
+    /** Control thread. Limited to 0 and the capacity, which is a millisecond more than the maximum delay. */
+    void setDelaySamples (int delay) { requestedDelay.set (delay); }
+    void setDelayAndGain (float milliseconds, float gain);
+    void setGain (float gain) { gainRamp.setTarget (gain); }
+
+    /** Only delays; the caller applies getGainRamp(). Input and output may be the same. */
+    void readDelayed (float* output, const float* input, int numSamples);
+
+    /** output += delayed input * gain */
+    void readDelayedAdd (float* output, const float* input, int numSamples);
+
+    GainRamp& getGainRamp() { return gainRamp; }
+
+private:
+    float getDelayTarget() const { return static_cast<float> (std::clamp (requestedDelay.get(), 0, capacity)); }
+    Glide startBlock (const float* input, int numSamples);
+    float interpolate (int position, float delay) const;
+
+    DelayRing ring;
+    Glide delayGlide;
+    GainRamp gainRamp;
+    AtomicTarget<int> requestedDelay;
+    int capacity = 0;
+    float maximumDelayMs = 0.0f, delayGlideMs = 0.0f;
+};
+} // namespace orv

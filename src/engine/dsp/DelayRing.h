@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/dsp/AlignedFloatVector.h"
+
+#include <algorithm>
+
+namespace orv
+{
+/** The recent past of one channel, under every kind of delay. Write a block, then read it back as late as you like. */
+class DelayRing
+{
+public:
+    /** The start of the ring is repeated behind its end, so this many samples can be read anywhere without a wrap. */
+    static constexpr int longestRun = 64;
+
+    void prepare (int longestDelay, int blockSize)
+    {
+        // Whole runs, so that the usual block sizes keep writing whole cache lines.
+        size = ((longestDelay + blockSize) / longestRun + 1) * longestRun;
+        samples = AlignedFloatVector (static_cast<std::size_t> (size + longestRun));
+        blockStart = blockEnd = 0;
+    }
+
+    void clear()
+    {
+        std::ranges::fill (samples, 0.0f);
+        blockStart = blockEnd = 0;
+    }
+
+    void write (const float* input, int numSamples)
+    {
+        blockStart = blockEnd;
+        blockEnd = wrap (blockStart + numSamples);
+
+        const int beforeWrap = std::min (numSamples, size - blockStart);
+        std::copy_n (input, beforeWrap, samples.data() + blockStart);
+        std::copy_n (input + beforeWrap, numSamples - beforeWrap, samples.data());
+
+        if (blockStart < longestRun || beforeWrap < numSamples)
+            std::copy_n (samples.data(), longestRun, samples.data() + size);
+    }
+
+    /** A run of samples. Position 0 is the first sample of the last block written; the past is negative. */
+    const float* getRun (int position) const { return samples.data() + wrap (blockStart + position); }
+
+    /** Calls use (offset in the block, samples, count) for the one or two pieces of the last block, delayed. */
+    template <typename Function>
+    void forEachPiece (int delay, int numSamples, Function&& use) const
+    {
+        const int start = wrap (blockStart - delay);
+        const int beforeWrap = std::min (numSamples, size - start);
+        use (0, samples.data() + start, beforeWrap);
+
+        if (beforeWrap < numSamples)
+            use (beforeWrap, samples.data(), numSamples - beforeWrap);
+    }
+
+    void read (float* output, int delay, int numSamples) const
+    {
+        forEachPiece (delay, numSamples,
+                      [output] (int offset, const float* piece, int count)
+                      { std::copy_n (piece, count, output + offset); });
+    }
+
+private:
+    int wrap (int index) const { return index + (index < 0 ? size : 0) - (index >= size ? size : 0); }
+
+    AlignedFloatVector samples;
+    int size = 0, blockStart = 0, blockEnd = 0;
+};
+} // namespace orv

@@ -1,0 +1,140 @@
+#include "engine/dsp/DelayLine.h"
+#include "engine/dsp/GainRamp.h"
+#include "engine/dsp/StereoAudioProcessingComponent.h"
+#include "support/Signals.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace orv::test
+{
+namespace
+{
+constexpr int blockSize = 200;
+
+void prepareDelay (DelayLine& line, int sampleRate)
+{
+    line.setMaximumDelay (15.0f);
+    line.setRampTimes (3.0f);
+    line.setConfiguration ({ sampleRate, 2, 2, blockSize });
+    line.prepare();
+}
+
+Signal readDelayed (DelayLine& line, Signal signal)
+{
+    forEachRaggedBlock (static_cast<int> (signal.size()), blockSize,
+                        [&] (int start, int count) { line.readDelayed (&signal[start], &signal[start], count); });
+    return signal;
+}
+} // namespace
+
+TEST (GainRamp, GlidesOnAllChannelsAlikeAndTurnsAtTheValueReached)
+{
+    GainRamp ramp;
+    ramp.setLength (4.0f);
+    Signal left (9, 1.0f), right = left;
+
+    const auto play = [&] (float target, int start, int count)
+    {
+        auto buffer = referTo (left, right, start, count);
+        ramp.setTarget (target);
+        ramp.applyToBuffer (buffer, count);
+    };
+
+    play (8.0f, 0, 1);
+    play (8.0f, 1, 1);
+    play (0.0f, 2, 2);
+    play (std::nanf (""), 4, 5);
+
+    EXPECT_EQ (left, (Signal { 2, 4, 3, 2, 1, 0, 0, 0, 0 }));
+    EXPECT_EQ (right, left);
+}
+
+TEST (GainRamp, LongGlideStaysBetweenItsEndsAndArrivesWithoutAStep)
+{
+    constexpr int length = 2880 * 576; // 15 ms of delay at 192 kHz.
+    GainRamp ramp;
+    ramp.setProportional (true);
+    ramp.setLength (576.0f);
+    ramp.setTarget (2880.0f);
+
+    Signal values (length + 100, 1.0f);
+    forEachRaggedBlock (length + 100, blockSize, [&] (int start, int count) { ramp.applyTo (&values[start], count); });
+
+    EXPECT_TRUE (std::ranges::is_sorted (values));
+    EXPECT_LT (getLargestStep (values), 1.2f / 576.0f);
+    EXPECT_LT (values[length - 2], 2880.0f);
+    EXPECT_EQ (values[length - 1], 2880.0f);
+}
+
+TEST (DelayLine, DelaysByWholeSamplesWithinItsLimits)
+{
+    const auto noise = makeNoise (5000);
+    DelayLine line;
+    prepareDelay (line, 48000);
+
+    for (const auto& [milliseconds, delay] : { std::pair { 0.0f, 0 }, { 2.01f, 96 }, { 99.0f, 720 }, { -1.0f, 0 } })
+    {
+        line.setDelayAndGain (milliseconds, 1.0f);
+        line.reset();
+        EXPECT_EQ (readDelayed (line, noise), delayed (noise, delay)) << milliseconds;
+    }
+
+    for (const auto& [request, delay] : { std::pair { -5, 0 }, { 100'000, 769 } })
+    {
+        line.setDelaySamples (request);
+        line.reset();
+        EXPECT_EQ (readDelayed (line, noise), delayed (noise, delay)) << request;
+    }
+}
+
+TEST (DelayLine, GlidesAtAConstantSpeedThroughFractionalPositions)
+{
+    Signal time (8000);
+    std::iota (time.begin(), time.end(), 0.0f);
+
+    DelayLine line;
+    prepareDelay (line, 48000);
+    line.setDelaySamples (48);
+    const auto output = readDelayed (line, time);
+
+    for (int i = 1; i < 8000; ++i)
+        ASSERT_NEAR (time[i] - output[i], std::min ((i + 1) / 144.0, 48.0), 2e-3) << i;
+}
+
+TEST (DelayLine, AddingEqualsReadingAndScaling)
+{
+    StereoAudioProcessingComponent<DelayLine> lines;
+
+    for (auto& line : lines)
+    {
+        prepareDelay (line, 48000);
+        line.setDelayAndGain (1.0f, 0.5f);
+    }
+
+    // Both glide at first, then only the gain, then neither.
+    const auto noise = makeNoise (12000);
+    auto expected = readDelayed (lines[0], noise);
+    lines[0].getGainRamp().applyTo (expected.data(), 12000);
+    juce::FloatVectorOperations::add (expected.data(), 1.0f, 12000);
+
+    Signal sum (12000, 1.0f);
+    forEachRaggedBlock (12000, blockSize,
+                        [&] (int start, int count) { lines[1].readDelayedAdd (&sum[start], &noise[start], count); });
+
+    EXPECT_LT (getLargestDifference (sum, expected), 1e-6f);
+}
+
+TEST (DelayLine, PreparingForALowerRateKeepsTheDelayInsideTheRing)
+{
+    DelayLine line;
+    prepareDelay (line, 192000);
+    line.setDelayAndGain (15.0f, 1.0f);
+    line.reset();
+    prepareDelay (line, 48000);
+
+    const auto noise = makeNoise (3000);
+    EXPECT_EQ (readDelayed (line, noise), delayed (noise, 769));
+}
+} // namespace orv::test
