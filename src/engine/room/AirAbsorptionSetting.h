@@ -1,0 +1,22 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace orv
+{
+/** The value of "AirAbsorption". */
+struct AirAbsorptionSetting
+{
+    double amount = 0.0; ///< In percent; the editor offers -100 to 100.
+    bool off = false;
+
+    /** A value that is missing or damaged gives the default. */
+    static AirAbsorptionSetting fromVar (const juce::var&);
+    juce::var toVar() const;
+
+    /** The metres of air to simulate for a source this far away. Negative when the treble is to be lifted. */
+    double getEffectiveDistance (double metres) const { return metres + (amount < 0.0 ? 0.4 : 0.8) * amount - 6.0; }
+
+    bool operator== (const AirAbsorptionSetting&) const = default;
+};
+} // namespace orv
