@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/dsp/Handover.h"
+#include "engine/dsp/OverlapAdd.h"
+
+namespace orv
+{
+/** Convolves one channel with a short response that can change without a click. Silent until it has one. */
+class FftConvolver
+{
+public:
+    /** Also the latency. */
+    static constexpr int responseLength = 128;
+
+    /** A new response is reached in this many blocks of responseLength samples. */
+    static constexpr int morphSteps = 50;
+
+    FftConvolver();
+
+    /** The granularity is the host's block size. Keeps the response, and resets. */
+    void prepare (int granularity);
+
+    /** Empties the convolver and makes the latest response current.
+        Also safe on the audio thread between blocks, beside setImpulseResponse().
+    */
+    void reset();
+
+    /** Control thread. Uses the first responseLength samples. */
+    void setImpulseResponse (std::span<const float> response);
+
+    /** Input and output may be the same. */
+    void process (const float* input, float* output, int numSamples);
+
+private:
+    void takeNewResponse();
+    SpectrumBlend advanceMorph();
+    float getShareLeft() const { return static_cast<float> (stepsLeft) / morphSteps; }
+
+    OverlapAdd overlapAdd;
+    ImpulseResponseSpectrum target, wayBack; ///< A morph starts from their sum.
+    int stepsLeft = 0;
+    Handover<ImpulseResponseSpectrum> requested;
+};
+} // namespace orv

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/dsp/AudioProcessingComponent.h"
+#include "engine/dsp/DelayRing.h"
+#include "engine/dsp/Handover.h"
+
+#include <span>
+
+namespace orv
+{
+struct ReflectionTap
+{
+    int delay = 0; ///< In samples.
+    float gain = 0.0f;
+
+    bool operator== (const ReflectionTap&) const = default;
+};
+
+/** The sum of many delayed copies of one channel. New taps are faded in along equal-power curves. */
+class ReflectionTapDelay : public AudioProcessingComponent
+{
+public:
+    /** In samples; longer taps are limited to it. Takes effect at the next prepare(). */
+    void setMaximumDelay (int samples) { requestedMaximumDelay = samples; }
+
+    /** On, old and new taps overlap for 0.4 s. Off, the old ones fade out over the prepared block size, and then the
+        new ones in. Makes the latest taps current, and never runs beside process().
+    */
+    void setMorphing (bool shouldMorph);
+
+    void prepare() override;
+    void reset() override;
+
+    /** Control thread. The taps wait for a fade under way to end. Taps equal to the last ones are ignored: fading
+        them into themselves would swell by 3 dB.
+    */
+    void setTaps (std::span<const ReflectionTap> taps);
+
+    /** Replaces the output, which may be the input. */
+    void process (const float* input, float* output, int numSamples);
+    using AudioProcessingComponent::process;
+
+private:
+    using Taps = std::vector<ReflectionTap>;
+
+    void settle();
+    void takeNewTaps();
+    int renderFade (float* output, int offset, int numSamples);
+    void sumTaps (const Taps& taps, float* output, int offset, int numSamples) const;
+    int getCurveLength() const;
+
+    DelayRing ring;
+    Taps currentTaps, previousTaps;
+    int maximumDelay = 0, requestedMaximumDelay = 0;
+    int fadeSamplesLeft = 0;
+    bool morphing = true;
+
+    Handover<Taps> requestedTaps;
+    Taps lastRequestedTaps; ///< The control thread's own copy.
+};
+} // namespace orv
