@@ -31,6 +31,10 @@ endif()
 
 juce_set_vst2_sdk_path("${CMAKE_CURRENT_LIST_DIR}/vst2")
 
+# FST warns of every constant whose value it does not know, and JUCE's VST code names them all.
+add_library(orvanta_fst_quiet INTERFACE)
+target_compile_options(orvanta_fst_quiet INTERFACE -Wno-cpp -Wno-deprecated-declarations)
+
 set(ORVANTA_AAX_SDK "" CACHE PATH "The AAX SDK; when given, the AAX format is built as well")
 if(ORVANTA_AAX_SDK)
     juce_set_aax_sdk_path("${ORVANTA_AAX_SDK}")

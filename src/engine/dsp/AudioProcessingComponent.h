@@ -31,6 +31,9 @@ public:
     /** Forgets the signal so far: delays empty, ramps and fades at their targets. Does not allocate. */
     virtual void reset() {}
 
+    /** Offline, between blocks: takes up now whatever the timers would bring later. May wait and allocate. */
+    virtual void catchUp() {}
+
 private:
     PlaybackConfiguration configuration;
 };
@@ -53,6 +56,7 @@ public:
 
     void prepareAll() { std::ranges::for_each (components, &AudioProcessingComponent::prepare); }
     void resetAll() { std::ranges::for_each (components, &AudioProcessingComponent::reset); }
+    void catchUpAll() { std::ranges::for_each (components, &AudioProcessingComponent::catchUp); }
 
 private:
     std::vector<AudioProcessingComponent*> components;

@@ -1,0 +1,31 @@
+#include "engine/groups/InstanceGroup.h"
+
+namespace orv
+{
+InstanceGroup::InstanceGroup (int groupId, const OrvGlobalSettings&) : id (groupId) {}
+
+void InstanceGroup::readState (juce::InputStream& stream)
+{
+    const auto start = stream.getPosition();
+    const juce::MD5 digest (stream);
+
+    if (std::exchange (lastMapApplied, digest) == digest)
+        return;
+
+    stream.setPosition (start);
+    store.readFromStream (stream, ParameterStore::MapNotification::everyListenerOnce);
+}
+
+InstanceGroupList::InstanceGroupList (const OrvGlobalSettings& settings)
+{
+    auto groupId = 0;
+
+    for (auto& group : groups)
+        group = std::make_unique<InstanceGroup> (++groupId, settings);
+}
+
+InstanceGroup* InstanceGroupList::getGroup (int groupId) const
+{
+    return groupId >= 1 && groupId <= numGroups ? groups[static_cast<size_t> (groupId - 1)].get() : nullptr;
+}
+} // namespace orv

@@ -1,0 +1,38 @@
+#include "plugin/OrvAudioProcessor.h"
+
+#include "core/threads/ControlLock.h"
+#include "ui/look/OrvLookAndFeel.h"
+
+namespace orv
+{
+namespace
+{
+std::unique_ptr<GlobalPluginProcessor> createGlobalProcessor (SortedPluginInstanceList& registry)
+{
+    return std::make_unique<OrvGlobalProcessor> (registry, OrvLookAndFeel::releaseSharedResources);
+}
+} // namespace
+
+std::unique_ptr<OrvAudioProcessor> OrvAudioProcessor::create()
+{
+    std::unique_ptr<OrvAudioProcessor> processor;
+
+    {
+        // No timer fires into a processor that is half built.
+        const ScopedControlLock creationLock;
+        processor.reset (new OrvAudioProcessor());
+    }
+
+    auto& host = processor->getPluginInstance().getProcessorHandle();
+    host.setLatencySamples (reportedLatencySamples);
+    host.updateHostDisplay();
+    return processor;
+}
+
+OrvAudioProcessor::OrvAudioProcessor() : ServerBasedAudioProcessor (createGlobalProcessor) {}
+
+juce::AudioProcessorEditor* OrvAudioProcessor::createEditor()
+{
+    return nullptr;
+}
+} // namespace orv
