@@ -11,7 +11,7 @@ class DelayRing
 {
 public:
     /** The start of the ring is repeated behind its end, so this many samples can be read anywhere without a wrap. */
-    static constexpr int longestRun = 64;
+    static constexpr int longestRun = 256;
 
     void prepare (int longestDelay, int blockSize)
     {

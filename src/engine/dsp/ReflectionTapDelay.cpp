@@ -9,38 +9,47 @@ namespace
 {
 constexpr float morphMs = 400.0f;
 
-/** Adds up all taps for a run short enough to stay in registers, so the output is written only once. */
-template <int runLength>
-void sumRun (const DelayRing& ring, std::span<const ReflectionTap> taps, int maximumDelay, float* output, int position)
+/** Adds several taps in one pass over the output. */
+template <std::size_t numTaps>
+void addTaps (float* __restrict output, const DelayRing& ring, const ReflectionTap* taps, int maximumDelay,
+              int position, int numSamples)
 {
-    static_assert (runLength <= DelayRing::longestRun);
-    float sum[runLength] = {};
+    const float* samples[numTaps];
+    float gains[numTaps];
 
-    for (const auto& tap : taps)
+    for (std::size_t tap = 0; tap < numTaps; ++tap)
     {
-        const float* samples = ring.getRun (position - std::min (tap.delay, maximumDelay));
-
-        for (int i = 0; i < runLength; ++i)
-            sum[i] += tap.gain * samples[i];
+        samples[tap] = ring.getRun (position - std::min (taps[tap].delay, maximumDelay));
+        gains[tap] = taps[tap].gain;
     }
 
-    std::copy_n (sum, runLength, output);
+    for (int i = 0; i < numSamples; ++i)
+    {
+        float sum = output[i];
+
+        for (std::size_t tap = 0; tap < numTaps; ++tap)
+            sum += gains[tap] * samples[tap][i];
+
+        output[i] = sum;
+    }
 }
 
-void sumRuns (const DelayRing* ring, std::span<const ReflectionTap> taps, int maximumDelay, float* output, int offset,
-              int numSamples)
+void sumTapsLoop (const DelayRing* ring, std::span<const ReflectionTap> taps, int maximumDelay, float* output,
+                  int offset, int numSamples)
 {
-    constexpr int longRun = DelayRing::longestRun, shortRun = longRun / 2;
-    int done = 0;
+    constexpr std::size_t tapsPerPass = 4;
+    std::fill_n (output, numSamples, 0.0f);
 
-    for (; done + longRun <= numSamples; done += longRun)
-        sumRun<longRun> (*ring, taps, maximumDelay, output + done, offset + done);
-
-    for (; done < numSamples; done += shortRun)
+    for (int done = 0; done < numSamples; done += DelayRing::longestRun)
     {
-        float run[shortRun];
-        sumRun<shortRun> (*ring, taps, maximumDelay, run, offset + done);
-        std::copy_n (run, std::min (shortRun, numSamples - done), output + done);
+        const int count = std::min (numSamples - done, DelayRing::longestRun);
+        std::size_t tap = 0;
+
+        for (; tap + tapsPerPass <= taps.size(); tap += tapsPerPass)
+            addTaps<tapsPerPass> (output + done, *ring, &taps[tap], maximumDelay, offset + done, count);
+
+        for (; tap < taps.size(); ++tap)
+            addTaps<1> (output + done, *ring, &taps[tap], maximumDelay, offset + done, count);
     }
 }
 
@@ -160,7 +169,7 @@ int ReflectionTapDelay::renderFade (float* output, int offset, int numSamples)
 
 void ReflectionTapDelay::sumTaps (const Taps& taps, float* output, int offset, int numSamples) const
 {
-    dispatchWide<sumRuns> (&ring, std::span (taps), maximumDelay, output, offset, numSamples);
+    dispatchWide<sumTapsLoop> (&ring, std::span (taps), maximumDelay, output, offset, numSamples);
 }
 
 int ReflectionTapDelay::getCurveLength() const

@@ -10,7 +10,7 @@ namespace
 using Taps = std::vector<ReflectionTap>;
 
 constexpr int maximumDelay = 1000;
-const Taps someTaps { { 0, 0.5f }, { 101, -0.25f }, { maximumDelay, 0.125f } };
+const Taps someTaps { { 0, 0.5f }, { 101, -0.25f }, { 700, 0.1f }, { 36, 0.2f }, { maximumDelay, 0.125f } };
 const Taps otherTaps { { 4, -0.3f }, { 640, 0.7f } };
 
 struct Player
