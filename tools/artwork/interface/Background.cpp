@@ -28,7 +28,7 @@ constexpr Letter letterO { "M 11 0.7 A 10 9.3 0 0 1 11 19.3 A 10 9.3 0 0 1 11 0.
 constexpr Letter letterR { "M 1 22 V 1 H 10 A 5.2 5 0 0 1 10 11 H 1 M 9 11 L 17 22", 13 };
 constexpr Letter letterV { "M 0.1 -2 L 10 19.4 L 19.9 -2", 14 };
 constexpr Letter letterA { "M 0.1 22 L 10 0.6 L 19.9 22", 19 };
-constexpr Letter letterN { "M 1 22 V 1 L 17 19 V -2", 17 };
+constexpr Letter letterN { "M 1 22 V 1 L 17 19 V -2", 15 };
 constexpr Letter letterT { "M 0 1 H 18 M 9 1 V 22", 13 };
 constexpr Letter digit2 { "M 1 5.5 C 1.5 2.4 4 0.7 7.3 0.7 C 11 0.7 13.4 2.8 13.4 6 C 13.4 8.6 11.8 10.2 9.6 12.1 "
                           "L 1.6 19 H 15",
@@ -71,17 +71,19 @@ void drawName (juce::Graphics& g, const juce::FillType& nameFill, const juce::Fi
 /** Wave fronts that leave the name on both sides, and spread and fade as sound does. From 0 to 1. */
 float waveFronts (Point p)
 {
-    constexpr float firstRadius = 152.0f, firstGap = 9.0f, growth = 0.085f;
+    constexpr float sourceOffset = 112.0f, firstRadius = 27.0f, firstGap = 7.0f, growth = 0.13f;
 
-    const auto radius = p.getDistanceFrom (plateCentre);
+    const Point fromSource (std::abs (p.x - plateCentre.x) - sourceOffset, p.y - plateCentre.y);
+    const auto radius = fromSource.getDistanceFromOrigin();
     const auto gap = firstGap + growth * (radius - firstRadius);
 
-    if (radius < firstRadius - firstGap / 2)
+    if (fromSource.x < 0 || radius < firstRadius - firstGap / 2)
         return 0;
 
     const auto number = std::log (gap / firstGap) / growth;
-    const auto line = bell ((number - std::round (number)) * gap, 0.7f);
-    return line * std::exp (-number / 6.0f) * smoothStep (25.0f, 4.0f, std::abs (p.y - plateCentre.y));
+    const auto line = bell ((number - std::round (number)) * gap, 0.8f);
+    const auto reach = std::min (0.55f * radius, 24.0f);
+    return line * std::exp (-number / 5.0f) * smoothStep (reach, 0.2f * reach, std::abs (fromSource.y));
 }
 
 /** Black anodised metal, brushed along its length. */
@@ -98,7 +100,7 @@ Sample namePlate (Point p)
         level = p.y < plateHeight - 1 ? 0.02f : 0.26f + 0.1f * lamp;
 
     auto sample = graphite (level);
-    sample.cover (colours::accent, 0.55f * waveFronts (p));
+    sample.cover (colours::accent, 0.75f * waveFronts (p));
     return sample;
 }
 

@@ -138,7 +138,7 @@ juce::Image powerSymbol (Light light)
 juce::Image lamp (Light light)
 {
     constexpr Point centre { 8, 8 };
-    constexpr float gapRadius = 6.8f, bezelRadius = 5.8f, lensRadius = 4.2f;
+    constexpr float gapRadius = 6.5f, bezelRadius = 5.5f, lensRadius = 4.0f;
 
     const auto gapDistance = [=] (Point p) { return p.getDistanceFrom (centre) - gapRadius; };
     const auto bezel = [=] (Point p) { return roundedEdge (p.getDistanceFrom (centre) - bezelRadius, 2.2f); };
@@ -149,16 +149,16 @@ juce::Image lamp (Light light)
         auto sample = recess (gapDistance, p);
 
         if (radius < bezelRadius)
-            sample = graphite (lit (bezel, p, 0.33f, 0.2f));
+            sample = graphite (lit (bezel, p, 0.4f, 0.2f));
 
         if (radius < lensRadius)
             sample = graphite (0.05f + 0.09f * bell (p.getDistanceFrom (centre.translated (0.4f, 2.0f)), 2.6f));
 
         if (light == Light::on)
         {
-            sample.cover (ember, radius < lensRadius ? 0.85f : 0.5f * smoothStep (8.0f, 3.0f, radius));
-            sample.cover (colours::accent, smoothStep (lensRadius, 2.4f, radius));
-            sample.cover (filament, 0.85f * bell (radius, 2.0f));
+            sample.cover (ember, radius < lensRadius ? 0.9f : 0.26f * smoothStep (8.0f, 3.5f, radius));
+            sample.cover (colours::accent, smoothStep (lensRadius, 3.0f, radius));
+            sample.cover (filament, 0.7f * bell (radius, 1.9f));
         }
 
         sample.cover (white, 0.28f * bell (p.getDistanceFrom (centre.translated (-0.8f, -1.8f)), 1.3f));
@@ -230,10 +230,10 @@ std::vector<Mark> levelScale()
     return scale;
 }
 
-/** A metal cap, hollowed and ribbed for a finger, with a white line across its middle. */
+/** A metal cap, hollowed and grooved for a finger, with a white line across its middle. */
 juce::Image faderCap (Axis axis, int width, int height, Box cap)
 {
-    constexpr float crest = 12.5f, ribPitch = 3.0f;
+    constexpr float crest = 12.5f;
 
     const auto capDistance = [=] (Point p) { return distanceTo (cap, 2.2f, p); };
     const auto fromMiddle = [=] (Point p) { return std::abs (alongAndAcross (axis, p - cap.getCentre()).x); };
@@ -245,11 +245,9 @@ juce::Image faderCap (Axis axis, int width, int height, Box cap)
     {
         const auto along = fromMiddle (p);
         const auto hollow = 0.017f * juce::square (std::min (along, crest)) - 0.55f * std::max (along - crest, 0.0f);
-        const auto ribs = 0.11f * std::cos (juce::MathConstants<float>::twoPi * (along - 0.5f * ribPitch) / ribPitch)
-                          * smoothStep (2.0f, 4.0f, along) * smoothStep (crest, crest - 2.0f, along);
         const auto camber = -0.012f * juce::square (alongAndAcross (axis, p - cap.getCentre()).y);
 
-        return depth * (hollow + ribs + camber) + roundedEdge (capDistance (p), 1.5f);
+        return depth * (hollow + camber) + roundedEdge (capDistance (p), 1.5f);
     };
 
     const auto sampleAt = [=] (Point p)
@@ -261,7 +259,16 @@ juce::Image faderCap (Axis axis, int width, int height, Box cap)
         if (capDistance (p) > 0)
             return sample;
 
-        sample = graphite (lit (relief, p, 0.34f, 0.22f));
+        sample = graphite (lit (relief, p, 0.36f, 0.2f));
+
+        // Each groove is one pixel wide, and the next pixel is its wall, which faces the lamp.
+        const auto pixel = juce::roundToInt (alongAndAcross (axis, p - cap.getCentre()).x);
+        const auto isGroove = [] (int at) { return std::abs (at) == 4 || std::abs (at) == 7 || std::abs (at) == 10; };
+
+        if (isGroove (pixel))
+            sample.cover (black, 0.42f);
+        else if (isGroove (pixel - 1))
+            sample.cover (white, 0.08f);
 
         if (fromMiddle (p) < 0.5f)
             sample.cover (white, 0.93f);
@@ -297,16 +304,16 @@ Sample knob (Point p)
         const auto angle = knobCentre.getAngleToPoint (p) + 0.39f;
         const auto sheen = std::pow (std::abs (std::cos (angle)), 5.0f) * (1.0f + 0.4f * std::cos (angle));
         const auto turning = 1.0f + 0.09f * noise ({ 1.8f * radius, 0 });
-        return graphite ((0.155f + 0.115f * sheen * smoothStep (-1.0f, 4.0f, radius)) * turning);
+        return graphite ((0.16f + 0.15f * sheen * smoothStep (-1.0f, 4.0f, radius)) * turning);
     }
 
     if (radius < chamferRadius)
-        return graphite (0.1f + lit (cone (0.9f), p, 0.27f, 0.26f));
+        return graphite (0.13f + lit (cone (0.9f), p, 0.28f, 0.28f));
 
     if (radius < bodyRadius)
         return graphite (0.02f + lit (cone (1.6f), p, 0.17f, 0.08f));
 
-    auto sample = recess ([] (Point q) { return distanceToKnobArc (q) - 1.9f; }, p);
+    auto sample = recess ([] (Point q) { return distanceToKnobArc (q) - 1.6f; }, p);
 
     if (distanceToKnobArc (p) < 1.0f)
         sample.cover (ember, 0.07f);
@@ -321,8 +328,8 @@ Sample knobLight (Point p)
     const auto distance = distanceToKnobArc (p);
 
     Sample sample;
-    sample.cover (ember, 0.3f * bell (distance, 2.9f));
-    sample.cover (colours::accent, smoothStep (1.4f, 0.9f, distance));
+    sample.cover (ember, 0.26f * bell (distance, 2.9f));
+    sample.cover (colours::accent, smoothStep (1.25f, 0.75f, distance));
     sample.cover (filament, 0.35f * bell (distance, 0.5f));
     return sample;
 }

@@ -9,7 +9,7 @@ namespace
 // As parts of the line height. The capitals come out 8, 9 and 10 pixels tall at heights 12, 14 and 16, and stand two
 // pixels above the middle of their line, where the editor's layouts expect them.
 constexpr float capitalHeight = 0.63f;
-constexpr float ascent = 0.7f;
+constexpr float ascent = 0.67f;
 
 // Against the font's own proportions: as wide as the tightest captions allow.
 constexpr float narrowing = 0.87f;
