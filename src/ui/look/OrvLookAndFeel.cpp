@@ -81,13 +81,19 @@ OrvLookAndFeel::OrvLookAndFeel()
         { ComboBox::backgroundColourId, field },
         { ComboBox::outlineColourId, fieldOutline },
         { ComboBox::textColourId, colours::text },
-        { ComboBox::arrowColourId, colours::text },
         { PopupMenu::backgroundColourId, colours::white (0.3f) },
         { PopupMenu::textColourId, colours::text },
         { PopupMenu::headerTextColourId, colours::text },
         { PopupMenu::highlightedBackgroundColourId, colours::atAlpha (colours::accent, 0.1f) },
         { PopupMenu::highlightedTextColourId, colours::accent },
+
+        // JUCE makes these for a light window, where ours would not show.
         { ScrollBar::thumbColourId, colours::white (0.2f) },
+        { FileBrowserComponent::currentPathBoxBackgroundColourId, field },
+        { FileBrowserComponent::currentPathBoxTextColourId, colours::text },
+        { FileBrowserComponent::currentPathBoxArrowColourId, colours::text },
+        { FileBrowserComponent::filenameBoxTextColourId, colours::text },
+        { FileChooserDialogBox::titleTextColourId, colours::caption },
     };
 
     for (const auto& [id, colour] : scheme)
