@@ -1,6 +1,8 @@
 // Writes the rooms' and the diffusor's response pairs into the folder given on the command line.
 
 #include "ResponseDesign.h"
+#include "core/FourCharacterCode.h"
+#include "engine/room/RoomRegistry.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -8,30 +10,33 @@
 
 namespace
 {
+using namespace orv;
 using namespace orv::responses;
 
-struct Entry
+struct RoomRecipe
 {
-    const char* name;
+    int roomId;
     Recipe recipe;
 };
 
 // Stone is bright and scatters long, wood is warm, and the treated rooms are tight.
 // clang-format off
-constexpr Entry entries[] {
-    //                   sections  decay     bass  treble  onset seed
-    { "Cathedral",     { { 24,     9.4 }, { -1.0,  0.5 }, 1.67, 1 } },
-    { "Church",        { { 22,     9.0 }, { -0.5,  0.0 }, 1.58, 2 } },
-    { "ConcertHallA",  { { 21,     8.8 }, {  0.5, -2.5 }, 2.04, 3 } },
-    { "ConcertHallB",  { { 23,     9.6 }, {  0.5, -2.0 }, 0.46, 4 } },
-    { "Opera",         { { 18,     8.0 }, {  0.0, -4.0 }, 1.58, 5 } },
-    { "Chamber",       { { 17,     7.6 }, {  0.5, -3.0 }, 1.69, 6 } },
-    { "ScoringStageA", { { 17,     7.4 }, { -0.5, -1.5 }, 1.69, 7 } },
-    { "ScoringStageB", { { 20,     8.4 }, {  0.0, -2.0 }, 1.65, 8 } },
-    { "Studio",        { { 11,     5.4 }, { -1.5, -1.5 }, 1.67, 9 } },
-    { "Diffusor",      { { 50,     9.0 }, {  0.0,  0.0 }, 0.0, 10 } },
+constexpr RoomRecipe roomRecipes[] {
+    //                             sections decay    bass treble  seed
+    { fourCharacterCode ("Cath"), { { 24,   9.4 }, { -1.0,  0.5 }, 1 } },
+    { fourCharacterCode ("Chur"), { { 22,   9.0 }, { -0.5,  0.0 }, 2 } },
+    { fourCharacterCode ("CoHA"), { { 21,   8.8 }, {  0.5, -2.5 }, 3 } },
+    { fourCharacterCode ("CoHB"), { { 23,   9.6 }, {  0.5, -2.0 }, 4 } },
+    { fourCharacterCode ("Oper"), { { 18,   8.0 }, {  0.0, -4.0 }, 5 } },
+    { fourCharacterCode ("Cham"), { { 17,   7.6 }, {  0.5, -3.0 }, 6 } },
+    { fourCharacterCode ("ScSA"), { { 17,   7.4 }, { -0.5, -1.5 }, 7 } },
+    { fourCharacterCode ("ScSB"), { { 20,   8.4 }, {  0.0, -2.0 }, 8 } },
+    { fourCharacterCode ("Stdi"), { { 11,   5.4 }, { -1.5, -1.5 }, 9 } },
 };
 // clang-format on
+
+// So many sections that the first sample is one among many.
+constexpr Recipe diffusorRecipe { .scattering = { 50, 9.0 }, .tone = {}, .seed = 10 };
 
 bool writeWav (const Response& response, const juce::File& file)
 {
@@ -48,6 +53,13 @@ bool writeWav (const Response& response, const juce::File& file)
     writer.reset(); // completes the header
     return file.create().wasOk() && file.replaceWithData (bytes.getData(), bytes.getSize());
 }
+
+bool writePair (const ResponsePair& pair, const juce::File& folder, const juce::String& firstResource,
+                const juce::String& secondResource)
+{
+    return writeWav (pair[0], folder.getChildFile (firstResource.replace ("_wav", ".wav")))
+           && writeWav (pair[1], folder.getChildFile (secondResource.replace ("_wav", ".wav")));
+}
 } // namespace
 
 int main (int argc, char* argv[])
@@ -60,17 +72,18 @@ int main (int argc, char* argv[])
 
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
 
-    for (const auto& [name, recipe] : entries)
+    auto written = writePair (designPair (diffusorRecipe, 0.0), folder, "Diffusor_IR1_wav", "Diffusor_IR2_wav");
+
+    for (const auto& [roomId, recipe] : roomRecipes)
     {
-        int number = 0;
-        for (const auto& response : designPair (recipe))
-        {
-            const auto file = folder.getChildFile (juce::String (name) + "_IR" + juce::String (++number) + ".wav");
-            if (! writeWav (response, file))
-            {
-                std::cerr << "error: cannot write " << file.getFullPathName() << '\n';
-                return 1;
-            }
-        }
+        const auto& room = RoomRegistry::getRoomWithId (roomId);
+        const auto names = room.createReflectionIR().value();
+        written &= writePair (designPair (recipe, room.getResponseOffsetMs()), folder, names.firstResource,
+                              names.secondResource);
     }
+
+    if (! written)
+        std::cerr << "error: cannot write into " << folder.getFullPathName() << '\n';
+
+    return written ? 0 : 1;
 }

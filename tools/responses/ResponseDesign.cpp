@@ -146,9 +146,9 @@ void fadeAndNormalise (Response& response)
 }
 } // namespace
 
-ResponsePair designPair (const Recipe& recipe)
+ResponsePair designPair (const Recipe& recipe, double onsetMs)
 {
-    const auto onset = static_cast<size_t> (std::lround (0.001 * recipe.onsetMs * sampleRate));
+    const auto onset = static_cast<size_t> (std::lround (0.001 * onsetMs * sampleRate));
     juce::Random random (recipe.seed);
 
     std::vector<ResponsePair> candidates;

@@ -40,10 +40,9 @@ struct Recipe
 {
     Scattering scattering;
     Tone tone;
-    double onsetMs;
     std::int64_t seed;
 };
 
-/** Two responses of unit energy. The same recipe always gives the same pair. */
-ResponsePair designPair (const Recipe&);
+/** Two responses of unit energy that are silent until the onset. The same recipe always gives the same pair. */
+ResponsePair designPair (const Recipe&, double onsetMs);
 } // namespace orv::responses

@@ -1,6 +1,7 @@
 // Measures the responses in resources/, as they are compiled into the plug-in.
 
 #include "core/Resources.h"
+#include "engine/room/RoomRegistry.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -18,16 +19,6 @@ constexpr int length = 512;
 
 using Response = std::array<float, length>;
 using Pair = std::array<Response, 2>;
-
-struct StoredRoom
-{
-    const char* name;
-    double offsetMs;
-};
-
-constexpr StoredRoom rooms[] { { "Cathedral", 1.67 },     { "Chamber", 1.69 },       { "Church", 1.58 },
-                               { "ConcertHallA", 2.04 },  { "ConcertHallB", 0.46 },  { "Opera", 1.58 },
-                               { "ScoringStageA", 1.69 }, { "ScoringStageB", 1.65 }, { "Studio", 1.67 } };
 
 Response load (const juce::String& resource)
 {
@@ -47,6 +38,26 @@ Response load (const juce::String& resource)
 Pair loadPair (const juce::String& name)
 {
     return { load (name + "_IR1_wav"), load (name + "_IR2_wav") };
+}
+
+struct StoredRoom
+{
+    juce::String name;
+    double offsetMs;
+    Pair pair;
+};
+
+std::vector<StoredRoom> loadRooms()
+{
+    std::vector<StoredRoom> rooms;
+    for (const auto* room : RoomRegistry::getAllRooms())
+        if (const auto names = room->createReflectionIR())
+            rooms.push_back ({ room->getName(),
+                               room->getResponseOffsetMs(),
+                               { load (names->firstResource), load (names->secondResource) } });
+
+    EXPECT_EQ (rooms.size(), 9u);
+    return rooms;
 }
 
 /** Where the wandering is furthest from both responses: the energy of a blend is least here, in every band. */
@@ -118,8 +129,8 @@ void expectSteadyWandering (const Pair& pair, size_t tailStart)
 
 TEST (StoredResponses, ARoomPeaksAtItsOffsetAndDiesAwayInADiffuseTail)
 {
-    for (const auto& room : rooms)
-        for (const auto& response : loadPair (room.name))
+    for (const auto& room : loadRooms())
+        for (const auto& response : room.pair)
         {
             SCOPED_TRACE (room.name);
             EXPECT_NEAR (energyDb (response), 0.0, 0.001);
@@ -137,8 +148,8 @@ TEST (StoredResponses, ARoomPeaksAtItsOffsetAndDiesAwayInADiffuseTail)
 
 TEST (StoredResponses, ARoomFollowsAGentleCurveOverTheWholeRangeOfHearing)
 {
-    for (const auto& room : rooms)
-        for (const auto& response : loadPair (room.name))
+    for (const auto& room : loadRooms())
+        for (const auto& response : room.pair)
         {
             SCOPED_TRACE (room.name);
             const auto [lowest, highest] = std::ranges::minmax (spectrumDb (response));
@@ -173,11 +184,10 @@ TEST (StoredResponses, StoneIsBrightWoodIsWarmAndTheStudioIsTight)
 
 TEST (StoredResponses, ARoomsTailsDifferYetNoBlendOfThemPumps)
 {
-    for (const auto& room : rooms)
+    for (const auto& room : loadRooms())
     {
         SCOPED_TRACE (room.name);
-        const auto pair = loadPair (room.name);
-        expectSteadyWandering (pair, strongestSample (pair[0]) + 1);
+        expectSteadyWandering (room.pair, strongestSample (room.pair[0]) + 1);
     }
 }
 
