@@ -1,4 +1,5 @@
 #include "artwork/interface/Interface.h"
+#include "artwork/rooms/Rooms.h"
 
 #include <iostream>
 
@@ -22,6 +23,7 @@ int main (int argc, char** argv)
         writeControls (resources.getChildFile ("interface"));
         writePreferencesSymbol (resources.getChildFile ("interface"));
         writeTypeface (resources.getChildFile ("typeface"), font);
+        writeRooms (resources.getChildFile ("rooms"));
     }
     catch (const std::exception& error)
     {

@@ -1,0 +1,142 @@
+#include "artwork/rooms/Icons.h"
+
+namespace orv::artwork::rooms
+{
+namespace
+{
+constexpr int iconSize = 36;
+constexpr float planSize = 29.0f;
+
+Shape together (std::initializer_list<Shape> parts)
+{
+    Shape shape;
+    for (const auto& part : parts)
+        shape.addPath (part);
+    return shape;
+}
+
+Shape arc (Point centre, float radius, float fromDegrees, float toDegrees, float width = 1.2f)
+{
+    return sector (centre, radius - 0.5f * width, radius + 0.5f * width, fromDegrees, toDegrees);
+}
+
+Shape fan (Point conductor)
+{
+    auto shape = disc (conductor, 1.5f);
+    for (const auto degrees : { 0.0f, 47.0f, 94.0f, 141.0f })
+        shape.addPath (sector (conductor, 3.6f, 7.8f, degrees, degrees + 39.0f));
+    return shape;
+}
+
+/** As large as fits, and of an odd width and height, so that a one-pixel line along a straight wall is sharp. */
+Shape fitted (Shape floor)
+{
+    const auto bounds = floor.getBounds();
+    const auto scale = planSize / std::max (bounds.getWidth(), bounds.getHeight());
+    const auto odd = [] (float pixels) { return 2.0f * std::floor (0.5f * pixels + 0.01f) + 1.0f; };
+    const auto target = Area (odd (scale * bounds.getWidth()), odd (scale * bounds.getHeight())).withCentre ({});
+
+    floor.applyTransform (floor.getTransformToScaleToFit (target, false));
+    return floor;
+}
+} // namespace
+
+Shape rowsBeforeAStage()
+{
+    auto shape = box ({ 0.0f, 7.5f }, 12.0f, 7.0f, 1.0f);
+    for (const auto y : { 0.5f, -3.0f, -6.5f, -10.0f })
+        shape.addPath (arc ({ 0.0f, y + 13.0f }, 13.0f, 242.0f, 298.0f, 1.4f));
+    return shape;
+}
+
+Shape ringsAroundAStage()
+{
+    const Point centre (0.0f, 4.0f);
+    auto shape = together (
+        { disc (centre, 3.0f), arc (centre, 10.0f, 232.0f, 308.0f, 1.5f), arc (centre, 14.0f, 248.0f, 292.0f, 1.5f) });
+    for (const auto degrees : { 0.0f, 90.0f, 180.0f, 270.0f })
+        shape.addPath (arc (centre, 6.3f, degrees - 36.0f, degrees + 36.0f, 1.8f));
+    return shape;
+}
+
+Shape orchestraFan()
+{
+    return fan ({ 0.0f, -3.0f });
+}
+
+Shape screenAndFan()
+{
+    return together ({ fan ({ 0.0f, -4.0f }), box ({ 0.0f, 8.0f }, 10.0f, 2.0f) });
+}
+
+Shape faders()
+{
+    Shape shape;
+    for (const auto cap : { Point (-5.5f, -2.5f), { 0.5f, 4.5f }, { 6.5f, 0.5f } })
+        shape.addPath (together ({ box ({ cap.x, 0.5f }, 1.0f, 15.0f), box (cap, 5.0f, 3.0f, 0.8f) }));
+    return shape;
+}
+
+Shape quartet()
+{
+    auto shape = together ({ arc ({ 0.0f, 4.0f }, 9.0f, 235.0f, 305.0f), arc ({ 0.0f, 4.0f }, 12.5f, 245.0f, 295.0f) });
+    for (const auto degrees : { 0.0f, 60.0f, 120.0f, 180.0f })
+        shape.addPath (disc (polar ({ 0.0f, 2.5f }, 4.8f, degrees), 1.8f));
+    return shape;
+}
+
+Shape horseshoe()
+{
+    return together ({ box ({ 0.0f, 8.5f }, 14.0f, 5.0f, 1.0f), arc ({ 0.0f, -5.0f }, 4.25f, 180.0f, 360.0f, 1.5f),
+                       box ({ -4.25f, -1.0f }, 1.5f, 8.0f), box ({ 4.25f, -1.0f }, 1.5f, 8.0f),
+                       disc ({ 0.0f, -4.0f }, 1.5f) });
+}
+
+Shape cross()
+{
+    return together ({ box ({ 0.0f, 0.0f }, 2.0f, 18.0f), box ({ 0.0f, 3.0f }, 10.0f, 2.0f) });
+}
+
+Shape arcades()
+{
+    auto shape = disc ({ 0.0f, 10.5f }, 1.8f);
+    for (const auto y : { -10.0f, -6.0f, -2.0f, 2.0f, 6.0f })
+        shape.addPath (together ({ box ({ -2.0f, y }, 2.0f, 2.0f, 0.6f), box ({ 2.0f, y }, 2.0f, 2.0f, 0.6f) }));
+    return shape;
+}
+
+Shape openAir()
+{
+    return together ({ disc ({}, 2.2f), arc ({}, 5.5f, 0.0f, 360.0f, 1.3f), arc ({}, 9.5f, 0.0f, 360.0f, 0.8f),
+                       arc ({}, 13.5f, 0.0f, 360.0f, 0.35f) });
+}
+
+juce::Image drawIcon (const Site& site, juce::Colour colour, Motif motif)
+{
+    const auto paint = [&] (juce::Graphics& g)
+    {
+        constexpr float half = 0.5f * iconSize;
+        g.addTransform (Frame::scale (1.0f, -1.0f).translated (half, half));
+
+        const juce::Colour night (0xff0d0e11);
+        g.setGradientFill ({ night.interpolatedWith (colour, 0.13f), { 0.0f, half }, night, { 0.0f, -half }, false });
+        g.fillPath (box ({}, iconSize, iconSize, 3.5f));
+        g.setColour (juce::Colours::white.withAlpha (0.09f));
+        g.fillPath (rim (box ({}, iconSize - 1.0f, iconSize - 1.0f, 3.0f), 1.0f));
+
+        if (! site.walls.empty())
+        {
+            const auto floor = fitted (site.floor);
+            g.setGradientFill (
+                { colour.withAlpha (0.38f), { 0.0f, 5.0f }, colour.withAlpha (0.14f), { 0.0f, -half }, true });
+            g.fillPath (floor);
+            g.setColour (colour.withAlpha (0.9f));
+            g.fillPath (rim (floor, 1.0f));
+        }
+
+        g.setColour (colour.brighter (0.35f));
+        g.fillPath (motif());
+    };
+    return supersample (iconSize, iconSize, paint, 8);
+}
+} // namespace orv::artwork::rooms

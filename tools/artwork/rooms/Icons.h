@@ -1,0 +1,24 @@
+#pragma once
+
+// A room's icon is the outline of its whole floor in a colour of its own, with a motif inside.
+
+#include "artwork/rooms/Site.h"
+
+namespace orv::artwork::rooms
+{
+/** A shape in pixels from the middle of the icon, with y upwards. */
+using Motif = Shape (*)();
+
+Shape rowsBeforeAStage();
+Shape ringsAroundAStage();
+Shape orchestraFan();
+Shape screenAndFan();
+Shape faders();
+Shape quartet();
+Shape horseshoe();
+Shape cross();
+Shape arcades();
+Shape openAir();
+
+juce::Image drawIcon (const Site&, juce::Colour, Motif);
+} // namespace orv::artwork::rooms
