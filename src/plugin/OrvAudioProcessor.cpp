@@ -1,7 +1,7 @@
 #include "plugin/OrvAudioProcessor.h"
 
 #include "core/threads/ControlLock.h"
-#include "ui/look/OrvLookAndFeel.h"
+#include "ui/OrvUserInterface.h"
 
 namespace orv
 {
@@ -33,6 +33,6 @@ OrvAudioProcessor::OrvAudioProcessor() : ServerBasedAudioProcessor (createGlobal
 
 juce::AudioProcessorEditor* OrvAudioProcessor::createEditor()
 {
-    return nullptr;
+    return new OrvUserInterface (*this, getPluginInstance(), getGlobalProcessor());
 }
 } // namespace orv

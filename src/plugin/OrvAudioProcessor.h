@@ -11,7 +11,7 @@ public:
     /** Any thread. */
     static std::unique_ptr<OrvAudioProcessor> create();
 
-    bool hasEditor() const override { return false; }
+    bool hasEditor() const override { return true; }
     juce::AudioProcessorEditor* createEditor() override;
 
 private:

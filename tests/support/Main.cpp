@@ -24,11 +24,23 @@ public:
 private:
     std::string path = std::filesystem::temp_directory_path() / "orvanta-home-XXXXXX";
 };
+
+/** A display without a window manager lacks some atoms that JUCE names, and by default Xlib exits over that. */
+void ignoreDisplayErrors()
+{
+    using ErrorHandler = int (*) (void* display, void* error);
+    static juce::DynamicLibrary xlib ("libX11.so.6");
+
+    if (auto* setHandler = reinterpret_cast<ErrorHandler (*) (ErrorHandler)> (xlib.getFunction ("XSetErrorHandler")))
+        setHandler ([] (void*, void*) { return 0; });
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
+
+    ignoreDisplayErrors();
 
     const TemporaryHome home;
     const juce::ScopedJuceInitialiser_GUI juce;
