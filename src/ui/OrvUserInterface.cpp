@@ -35,6 +35,7 @@ OrvUserInterface::OrvUserInterface (juce::AudioProcessor& owner, PluginInstance&
     setName ("OrvUserInterface");
     setOpaque (true);
 
+    addAndMakeVisible (instanceControls);
     addAndMakeVisible (corner);
 
     setLookAndFeel (&lookAndFeel);
@@ -75,7 +76,7 @@ void OrvUserInterface::resized()
     area.removeFromTop (toolbarHeight);
     area.removeFromLeft (listWidth);
     area.removeFromRight (globalControlsWidth);
-    area.removeFromBottom (instanceControlsHeight);
+    instanceControls.setBounds (area.removeFromBottom (instanceControlsHeight));
     stageArea = area;
 
     corner.setBounds (getLocalBounds().removeFromBottom (cornerSize).removeFromRight (cornerSize));

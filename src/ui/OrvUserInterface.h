@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/groups/OrvGlobalProcessor.h"
+#include "ui/instances/OrvInstanceControlsComponent.h"
 #include "ui/instances/UserInterfaceGroupManager.h"
 #include "ui/look/OrvLookAndFeel.h"
 #include "ui/look/ScopedDefaultLookAndFeel.h"
@@ -46,6 +47,8 @@ private:
     PluginInstanceSelection selection;
     UserInterfaceGroupManager groupManager;
     InstanceGroup& groupOne; ///< Its store remembers the size for all editors.
+
+    OrvInstanceControlsComponent::Container instanceControls { selection, groupManager.getGroups() };
 
     juce::Rectangle<int> stageArea;
     OrvUserInterfaceBoundsConstrainer cornerConstrainer;
