@@ -35,6 +35,7 @@ OrvUserInterface::OrvUserInterface (juce::AudioProcessor& owner, PluginInstance&
     setName ("OrvUserInterface");
     setOpaque (true);
 
+    addAndMakeVisible (globalControls);
     addAndMakeVisible (instanceControls);
     addAndMakeVisible (corner);
 
@@ -75,7 +76,7 @@ void OrvUserInterface::resized()
 
     area.removeFromTop (toolbarHeight);
     area.removeFromLeft (listWidth);
-    area.removeFromRight (globalControlsWidth);
+    globalControls.setBounds (area.removeFromRight (globalControlsWidth));
     instanceControls.setBounds (area.removeFromBottom (instanceControlsHeight));
     stageArea = area;
 

@@ -5,6 +5,7 @@
 #include "ui/instances/UserInterfaceGroupManager.h"
 #include "ui/look/OrvLookAndFeel.h"
 #include "ui/look/ScopedDefaultLookAndFeel.h"
+#include "ui/panels/OrvGlobalControlsComponent.h"
 
 namespace orv
 {
@@ -48,6 +49,7 @@ private:
     UserInterfaceGroupManager groupManager;
     InstanceGroup& groupOne; ///< Its store remembers the size for all editors.
 
+    OrvGlobalControlsComponent globalControls { groupManager };
     OrvInstanceControlsComponent::Container instanceControls { selection, groupManager.getGroups() };
 
     juce::Rectangle<int> stageArea;

@@ -9,8 +9,19 @@ constexpr int inputOffsetWidth = 146, speakerSetupWidth = 220, directSignalWidth
               outputWidth = 96;
 } // namespace
 
-OrvModulesComponent::OrvModulesComponent (PluginInstance&, InstanceListView&, InstanceGroupList&)
+OrvModulesComponent::OrvModulesComponent (PluginInstance& instance, InstanceListView&, InstanceGroupList& groups)
+    : inputOffset (instance),
+      speakerSetup (instance, groups),
+      directSignal (instance),
+      earlyReflections (instance),
+      output (instance)
 {
+    addAndMakeVisible (inputOffset);
+    addAndMakeVisible (speakerSetup);
+    addAndMakeVisible (directSignal);
+    addAndMakeVisible (earlyReflections);
+    addAndMakeVisible (output);
+
     setSize (inputOffsetWidth + speakerSetupWidth + directSignalWidth + earlyReflectionsWidth + outputWidth,
              headerHeight + panelHeight);
 }
@@ -19,5 +30,10 @@ void OrvModulesComponent::resized()
 {
     auto area = getLocalBounds();
     area.removeFromTop (headerHeight);
+    inputOffset.setBounds (area.removeFromLeft (inputOffsetWidth));
+    speakerSetup.setBounds (area.removeFromLeft (speakerSetupWidth));
+    directSignal.setBounds (area.removeFromLeft (directSignalWidth));
+    earlyReflections.setBounds (area.removeFromLeft (earlyReflectionsWidth));
+    output.setBounds (area.removeFromLeft (outputWidth));
 }
 } // namespace orv

@@ -2,6 +2,9 @@
 
 #include "core/instances/InstanceListView.h"
 #include "engine/groups/InstanceGroup.h"
+#include "ui/panels/InputOffsetComponent.h"
+#include "ui/panels/LevelPanels.h"
+#include "ui/panels/SoundSourceSetupComponent.h"
 
 namespace orv
 {
@@ -12,5 +15,12 @@ public:
     OrvModulesComponent (PluginInstance&, InstanceListView&, InstanceGroupList&);
 
     void resized() override;
+
+private:
+    InputOffsetComponent inputOffset;
+    SoundSourceSetupComponent speakerSetup;
+    DirectSignalControls directSignal;
+    EarlyReflectionControls earlyReflections;
+    OutputControls output;
 };
 } // namespace orv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/room/StageDimensions.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace orv
+{
+/** Four fields, dragged up and down or typed into, for a place on the stage and the way something faces there. */
+class PositionControls final : public juce::Component
+{
+public:
+    static constexpr int height = 40;
+
+    PositionControls();
+
+    // None of the setters calls onChange.
+    void setRanges (const StageDimensions&);
+    void setPosition (Vector3d);
+    void setAngle (double degrees);
+
+    Vector3d getPosition() const;
+
+    /** In whole degrees, from -179 to 180. */
+    double getAngle() const { return angle.getValue(); }
+
+    /** The user has changed a field. Writing is up to the owner. */
+    std::function<void()> onChange = [] {};
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    class Field : public juce::Slider
+    {
+    public:
+        explicit Field (const char* unit);
+        juce::String getTextFromValue (double) override;
+    };
+
+    /** Either end of its travel lies on the opposite side of the circle. */
+    class DirectionSlider final : public Field
+    {
+    public:
+        DirectionSlider();
+        double snapValue (double degrees, DragMode) override;
+    };
+
+    Field x { "m" }, y { "m" }, z { "m" };
+    DirectionSlider angle;
+};
+} // namespace orv
