@@ -11,25 +11,35 @@ namespace
 constexpr float rowPitch = 0.95f, seatPitch = 0.58f;
 constexpr Hex darkOak = 0x4a3524, lacquer = 0x202126, brass = 0x8c7040, pewter = 0x8a8d94, ivory = 0x9a9488;
 
-bool hasRoomForSeat (const Shape& block, const Frame& frame)
+/** The floor of a block, from its front edge to a distance behind it. */
+Shape floorOf (const SeatBlock& block, float from, float to)
 {
-    constexpr float tolerance = 0.01f;
-    return std::ranges::all_of (Outline { { -0.4f, -0.4f }, { 0.4f, -0.4f }, { 0.4f, 0.35f }, { -0.4f, 0.35f } },
-                                [&] (Point corner)
-                                { return block.contains (corner.transformedBy (frame), tolerance); });
+    const auto halfSpan = juce::radiansToDegrees (0.5f * block.width / block.radius);
+    return sector ({ 0.0f, block.radius }, block.radius + from, block.radius + to, 270.0f - halfSpan,
+                   270.0f + halfSpan);
 }
 
-float distanceTo (const Shape& shape, Point point)
+float depthOf (const SeatBlock& block)
 {
-    Point nearest;
-    shape.getNearestPoint (point, nearest, {}, 0.01f);
-    return nearest.getDistanceFrom (point);
+    return rowPitch * static_cast<float> (block.numRows) + 0.35f;
+}
+
+void seat (Scene& scene, const Frame& frame, Hex upholstery)
+{
+    const auto colour = rgb (upholstery) * (1.0f + 0.1f * chance (originOf (frame) * 9.0f));
+    const auto cushion = [colour] (Point) { return Finish { colour * 0.8f }; };
+    const auto back = [colour] (Point) { return Finish { colour * 1.15f }; };
+
+    const Piece piece (scene, frame);
+    piece.add (box ({ 0.0f, -0.04f }, seatPitch, 0.36f), 0.25f, plain (0x2a211b));
+    piece.add (box ({ 0.0f, 0.05f }, 0.46f, 0.46f, 0.12f), 0.25f, domed (cushion, { 0.0f, 0.05f }, 0.3f, 0.07f));
+    piece.add (box ({ 0.0f, -0.22f }, 0.52f, 0.16f, 0.07f), 0.5f, back);
 }
 
 void drum (const Piece& piece, Point centre, float radius, float height, Hex hoop)
 {
     piece.add (disc (centre, radius), height, plain (hoop));
-    piece.add (disc (centre, radius - 0.05f), height - 0.02f, domed (stone (0x7c766a), centre, radius, 0.03f));
+    piece.add (disc (centre, radius - 0.05f), height - 0.02f, domed (stone (0x6c685e), centre, radius, 0.03f));
 }
 
 void flame (const Piece& piece, Point centre, float height)
@@ -42,7 +52,7 @@ void mixingDesk (Scene& scene, const Frame& frame)
     const auto controls = [] (Point p)
     {
         const auto isKnob = distanceToJoint (p.x, 0.13f) < 0.035f && distanceToJoint (p.y, 0.15f) < 0.04f;
-        return Finish { rgb (isKnob && chance (p * 7.0f) > -0.5f ? 0x80858f : 0x383c44) };
+        return Finish { rgb (isKnob && chance (p * 7.0f) > -0.5f ? 0x686d76 : 0x383c44) };
     };
 
     const Piece desk (scene, frame);
@@ -53,17 +63,6 @@ void mixingDesk (Scene& scene, const Frame& frame)
 }
 } // namespace
 
-void seat (Scene& scene, const Frame& frame, Hex upholstery)
-{
-    const auto cloth = [colour = rgb (upholstery) * (1.0f + 0.12f * chance (originOf (frame) * 9.0f))] (Point)
-    { return Finish { colour }; };
-
-    const Piece piece (scene, frame);
-    piece.add (box ({ 0.0f, -0.04f }, seatPitch, 0.36f), 0.25f, plain (0x2a211b));
-    piece.add (box ({ 0.0f, 0.05f }, 0.46f, 0.46f, 0.12f), 0.3f, domed (cloth, { 0.0f, 0.05f }, 0.3f, 0.07f));
-    piece.add (box ({ 0.0f, -0.22f }, 0.52f, 0.16f, 0.07f), 0.55f, cloth);
-}
-
 void chair (Scene& scene, const Frame& frame, Hex upholstery)
 {
     const Piece piece (scene, frame);
@@ -71,39 +70,32 @@ void chair (Scene& scene, const Frame& frame, Hex upholstery)
     piece.add (sector ({ 0.0f, 0.05f }, 0.26f, 0.34f, 215.0f, 325.0f), 0.7f, plain (0x75603c));
 }
 
-void seatRows (Scene& scene, const Shape& block, const Seating& seating)
+void seatRows (Scene& scene, const Frame& frame, const SeatBlock& block, const SeatingStyle& style)
 {
-    const auto front = distanceTo (block, seating.focus);
-    const auto towardsBlock = block.getBounds().getCentre() - seating.focus;
-    const auto middleDegrees = juce::radiansToDegrees (std::atan2 (towardsBlock.y, towardsBlock.x));
-    const auto back =
-        towardsBlock.getDistanceFromOrigin() + block.getBounds().getWidth() + block.getBounds().getHeight();
+    constexpr float risePerRow = 0.08f;
+    const Point focus (0.0f, block.radius);
 
-    const auto treads = [&, floor = carpet (seating.floor)] (Point p)
+    for (auto row = 0.0f; row < static_cast<float> (block.numRows); ++row)
     {
-        auto finish = floor (p);
-        finish.height =
-            seating.risePerRow * std::floor (std::max (0.0f, p.getDistanceFrom (seating.focus) - front) / rowPitch);
-        return finish;
-    };
-    scene.lay (block, seating.level, treads);
+        scene.lay (floorOf (block, row * rowPitch, depthOf (block)), block.level + row * risePerRow,
+                   carpet (style.floor), frame);
 
-    for (auto radius = front + 0.6f * rowPitch; radius < back; radius += rowPitch)
-    {
-        const auto step = juce::radiansToDegrees (seatPitch / radius);
-        for (auto degrees = -step * std::floor (90.0f / step); degrees < 90.0f; degrees += step)
+        const auto radius = block.radius + (row + 0.75f) * rowPitch;
+        const auto numSeats = std::floor ((block.width * radius / block.radius - 0.4f) / seatPitch);
+
+        for (auto place = 0.5f * (1.0f - numSeats); place < 0.5f * numSeats; ++place)
         {
-            const auto place = facing (polar (seating.focus, radius, middleDegrees + degrees), seating.focus);
-            if (hasRoomForSeat (block, place))
-                seat (scene, place, seating.upholstery);
+            const auto degrees = juce::radiansToDegrees (place * seatPitch / radius);
+            seat (scene, at (frame, polar (focus, radius, 270.0f + degrees), degrees), style.upholstery);
         }
     }
 }
 
-void terrace (Scene& scene, const Shape& block, const Seating& seating, Hex parapet)
+void terrace (Scene& scene, const Frame& frame, const SeatBlock& block, const SeatingStyle& style)
 {
-    seatRows (scene, block, seating);
-    scene.lay (rim (block, 0.2f), seating.level + 0.8f, stone (parapet));
+    seatRows (scene, frame, block, style);
+    scene.lay (rim (floorOf (block, 0.0f, depthOf (block)), 0.1f), block.level + 0.5f, plain (style.parapet), frame);
+    scene.lay (floorOf (block, -0.1f, 0.14f), block.level + 0.55f, stone (style.parapet), frame);
 }
 
 void platform (Scene& scene, const Shape& shape, float level, const Material& floor, Hex nosing)
@@ -119,14 +111,23 @@ void operaBox (Scene& scene, const Frame& frame, Hex velvet, Hex gilt)
     front.lineTo (-1.3f, 1.5f);
     front.cubicTo (-1.0f, 2.5f, 1.0f, 2.5f, 1.3f, 1.5f);
     front.lineTo (1.3f, 0.0f);
+    front.closeSubPath();
 
-    scene.lay (front, 1.0f, carpet (0x38191b), frame);
+    scene.lay (front, 1.0f, carpet (0x40201f), frame);
     for (const auto place : { Point (-0.62f, 1.4f), { 0.0f, 1.6f }, { 0.62f, 1.4f }, { -0.4f, 0.6f }, { 0.4f, 0.6f } })
         chair (scene, at (frame, place, -20.0f * place.x), velvet);
 
     scene.lay (rim (front, 0.26f), 1.6f, stone (gilt), frame);
     scene.lay (rim (front, 0.12f), 1.65f, plain (velvet), frame);
-    scene.lamps.push_back (lantern (Point (0.0f, 1.2f).transformedBy (frame), 3.6f, 1.2f, candleLight * 0.55f));
+    scene.lamps.push_back (lantern (Point (0.0f, 1.2f).transformedBy (frame), 3.6f, 1.2f, candleLight * 0.45f));
+}
+
+void curtain (Scene& scene, const Frame& frame, float width, float fullness, Hex cloth)
+{
+    Shape folds;
+    for (auto x = -0.5f * width; x < 0.5f * width; x += 0.3f)
+        folds.addPath (box ({ x, 0.0f }, 0.4f, fullness * (1.0f + 0.1f * noise ({ 2.0f * x, 0.0f })), 0.2f));
+    Piece (scene, frame).add (folds, 1.8f, drapery (cloth));
 }
 
 void musicStand (Scene& scene, const Frame& frame)
@@ -134,9 +135,9 @@ void musicStand (Scene& scene, const Frame& frame)
     const Piece piece (scene, frame);
     piece.add (box ({ 0.0f, -0.55f }, 0.42f, 0.42f, 0.1f), 0.4f, plain (0x303034));
     piece.add (box ({}, 0.5f, 0.22f), 0.9f, plain (lacquer));
-    piece.add (box ({ 0.0f, -0.02f }, 0.38f, 0.14f), 0.92f, glowing (0x5c5240));
+    piece.add (box ({ 0.0f, -0.02f }, 0.38f, 0.14f), 0.92f, glowing (0x74664c));
     scene.lamps.push_back (
-        lantern (originOf (frame), scene.heightAt (originOf (frame)) + 2.0f, 0.7f, candleLight * 0.7f));
+        lantern (originOf (frame), scene.heightAt (originOf (frame)) + 2.0f, 0.6f, candleLight * 1.1f));
 }
 
 void organ (Scene& scene, const Frame& frame, float width)
@@ -177,7 +178,8 @@ void pier (Scene& scene, const Frame& frame, float radius, Hex colour)
                           { 0.0f, 1.75f * radius },
                           { -1.75f * radius, 0.0f },
                           { 0.0f, -1.75f * radius } }),
-               0.35f, stone (colour));
+               0.2f, stone (colour));
+    piece.add (disc ({}, 1.2f * radius), 0.45f, domed (stone (colour), {}, 1.2f * radius, 0.6f));
 
     // A core with eight shafts, cut through like the walls.
     const auto cluster = [&] (float margin, const Material& material)
@@ -189,8 +191,8 @@ void pier (Scene& scene, const Frame& frame, float radius, Hex colour)
             piece.add (disc (polar ({}, 0.76f * radius, degrees + 45.0f), 0.17f * radius + margin), height, material);
         }
     };
-    cluster (0.05f, glowing (0x45464c));
-    cluster (0.0f, glowing (0x17181c));
+    cluster (0.05f, glowing (0x55565c));
+    cluster (0.0f, glowing (0x1c1d21));
 }
 
 void altar (Scene& scene, const Frame& frame)
@@ -210,7 +212,7 @@ void candleStand (Scene& scene, Point position)
     piece.add (rim (disc ({}, 0.24f), 0.06f), 0.5f, plain (brass));
     for (auto degrees = 0.0f; degrees < 360.0f; degrees += 60.0f)
         flame (piece, polar ({}, 0.24f, degrees), 0.5f);
-    scene.lamps.push_back (lantern (position, 2.6f, 1.5f, candleLight * 0.7f));
+    scene.lamps.push_back (lantern (position, 2.8f, 1.8f, candleLight * 0.8f));
 }
 
 void grandPiano (Scene& scene, const Frame& frame)

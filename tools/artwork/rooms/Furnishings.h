@@ -10,35 +10,44 @@ namespace orv::artwork::rooms
 inline constexpr Rgb stageLight { 1.0f, 0.93f, 0.82f }, candleLight { 1.0f, 0.66f, 0.34f },
     daylight { 0.72f, 0.86f, 1.1f };
 
-/** A block of the audience: curved rows around a focus, rising away from it. */
-struct Seating
+struct SeatingStyle
 {
-    Point focus;
     Hex upholstery;
     Hex floor;
-    float level = 0.0f;
-    float risePerRow = 0.1f;
+    Hex parapet;
 };
 
-void seat (Scene&, const Frame&, Hex upholstery);
+/** A block of the audience. Its frame is the middle of its front edge, and its rows curve around a point ahead. */
+struct SeatBlock
+{
+    float width; ///< Along the front edge.
+    int numRows;
+    float radius = 200.0f; ///< Of the front edge.
+    float level = 0.0f;
+};
+
 void chair (Scene&, const Frame&, Hex upholstery);
-void seatRows (Scene&, const Shape& block, const Seating&);
+void seatRows (Scene&, const Frame&, const SeatBlock&, const SeatingStyle&);
 
 /** Seat rows behind a parapet. */
-void terrace (Scene&, const Shape& block, const Seating&, Hex parapet);
+void terrace (Scene&, const Frame&, const SeatBlock&, const SeatingStyle&);
 
 /** A raised floor with a nosing along its edge. */
 void platform (Scene&, const Shape&, float level, const Material&, Hex nosing);
 
+// In the halls and the opera.
 void operaBox (Scene&, const Frame&, Hex velvet, Hex gilt);
+void curtain (Scene&, const Frame&, float width, float fullness, Hex cloth);
 void musicStand (Scene&, const Frame&);
 void organ (Scene&, const Frame&, float width);
 
+// In the churches.
 void pew (Scene&, const Frame&, float length);
 void pier (Scene&, const Frame&, float radius, Hex);
 void altar (Scene&, const Frame&);
 void candleStand (Scene&, Point);
 
+// In the studios and the salon.
 void grandPiano (Scene&, const Frame&);
 void timpani (Scene&, const Frame&);
 void drumKit (Scene&, const Frame&);

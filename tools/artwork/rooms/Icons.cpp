@@ -5,7 +5,7 @@ namespace orv::artwork::rooms
 namespace
 {
 constexpr int iconSize = 36;
-constexpr float planSize = 29.0f;
+constexpr float planSize = 29.0f, narrowestPlan = 15.0f;
 
 Shape together (std::initializer_list<Shape> parts)
 {
@@ -28,12 +28,13 @@ Shape fan (Point conductor)
     return shape;
 }
 
-/** As large as fits, and of an odd width and height, so that a one-pixel line along a straight wall is sharp. */
+/** As large as fits, and never too narrow for a motif. Odd sizes keep a one-pixel line along a straight wall sharp. */
 Shape fitted (Shape floor)
 {
     const auto bounds = floor.getBounds();
     const auto scale = planSize / std::max (bounds.getWidth(), bounds.getHeight());
-    const auto odd = [] (float pixels) { return 2.0f * std::floor (0.5f * pixels + 0.01f) + 1.0f; };
+    const auto odd = [] (float pixels)
+    { return std::max (narrowestPlan, 2.0f * std::floor (0.5f * pixels + 0.01f) + 1.0f); };
     const auto target = Area (odd (scale * bounds.getWidth()), odd (scale * bounds.getHeight())).withCentre ({});
 
     floor.applyTransform (floor.getTransformToScaleToFit (target, false));
@@ -77,19 +78,24 @@ Shape faders()
     return shape;
 }
 
-Shape quartet()
+Shape pianoLid()
 {
-    auto shape = together ({ arc ({ 0.0f, 4.0f }, 9.0f, 235.0f, 305.0f), arc ({ 0.0f, 4.0f }, 12.5f, 245.0f, 295.0f) });
-    for (const auto degrees : { 0.0f, 60.0f, 120.0f, 180.0f })
-        shape.addPath (disc (polar ({ 0.0f, 2.5f }, 4.8f, degrees), 1.8f));
-    return shape;
+    Shape shape;
+    shape.startNewSubPath (-6.0f, -4.0f);
+    shape.lineTo (6.0f, -4.0f);
+    shape.lineTo (6.0f, -1.0f);
+    shape.cubicTo (6.0f, 2.5f, 1.5f, 1.5f, 1.0f, 6.0f);
+    shape.cubicTo (0.5f, 10.5f, -6.0f, 10.5f, -6.0f, 6.0f);
+    shape.closeSubPath();
+    return together ({ shape, box ({ 0.0f, -6.0f }, 12.0f, 2.0f), box ({ 0.0f, -10.0f }, 6.0f, 2.0f, 0.6f) });
 }
 
-Shape horseshoe()
+Shape horseshoeOfBoxes()
 {
-    return together ({ box ({ 0.0f, 8.5f }, 14.0f, 5.0f, 1.0f), arc ({ 0.0f, -5.0f }, 4.25f, 180.0f, 360.0f, 1.5f),
-                       box ({ -4.25f, -1.0f }, 1.5f, 8.0f), box ({ 4.25f, -1.0f }, 1.5f, 8.0f),
-                       disc ({ 0.0f, -4.0f }, 1.5f) });
+    Shape boxes;
+    for (const auto place : { Point (4.0f, 2.0f), { 4.0f, -2.0f }, { 4.0f, -6.0f }, { 2.0f, -10.0f } })
+        boxes.addPath (disc (place, 1.35f));
+    return together ({ box ({ 0.0f, 8.5f }, 14.0f, 5.0f, 1.0f), boxes, mirrored (boxes) });
 }
 
 Shape cross()
@@ -97,11 +103,19 @@ Shape cross()
     return together ({ box ({ 0.0f, 0.0f }, 2.0f, 18.0f), box ({ 0.0f, 3.0f }, 10.0f, 2.0f) });
 }
 
-Shape arcades()
+Shape lancetWindow()
 {
-    auto shape = disc ({ 0.0f, 10.5f }, 1.8f);
-    for (const auto y : { -10.0f, -6.0f, -2.0f, 2.0f, 6.0f })
-        shape.addPath (together ({ box ({ -2.0f, y }, 2.0f, 2.0f, 0.6f), box ({ 2.0f, y }, 2.0f, 2.0f, 0.6f) }));
+    Shape light;
+    light.startNewSubPath (1.0f, -11.0f);
+    light.lineTo (5.0f, -11.0f);
+    light.lineTo (5.0f, -1.0f);
+    light.quadraticTo (5.0f, 1.5f, 3.0f, 3.0f);
+    light.quadraticTo (1.0f, 1.5f, 1.0f, -1.0f);
+    light.closeSubPath();
+
+    auto shape = together ({ light, mirrored (light) });
+    for (const auto degrees : { 0.0f, 90.0f, 180.0f, 270.0f })
+        shape.addPath (disc (polar ({ 0.0f, 7.5f }, 2.1f, degrees), 1.7f));
     return shape;
 }
 

@@ -14,10 +14,10 @@ Shape ringsAroundAStage();
 Shape orchestraFan();
 Shape screenAndFan();
 Shape faders();
-Shape quartet();
-Shape horseshoe();
+Shape pianoLid();
+Shape horseshoeOfBoxes();
 Shape cross();
-Shape arcades();
+Shape lancetWindow();
 Shape openAir();
 
 juce::Image drawIcon (const Site&, juce::Colour, Motif);

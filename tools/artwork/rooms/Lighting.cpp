@@ -96,11 +96,13 @@ Point slopeAt (const Scene& scene, Point point)
     return slope * steepest / std::max (steepest, slope.getDistanceFromOrigin());
 }
 
-/** The share of a lamp's light that a spot takes, by how it is tilted and by what stands in the way. */
-float exposureTo (const Lamp& lamp, const Scene& scene, Point point, float height)
+/** The share of a lamp's light that a cell takes, by how it is tilted and by what stands in the way. */
+float exposureTo (const Lamp& lamp, const Scene& scene, int x, int y)
 {
-    constexpr float tallestObstacle = 6.0f, penumbra = 0.45f;
+    constexpr float tallestObstacle = 5.0f, penumbra = 0.45f, stride = 1.28f;
 
+    const auto point = scene.centreOfCell (x, y);
+    const auto height = scene.finishOfCell (x, y).height;
     const auto distance = std::max (0.01f, point.getDistanceFrom (lamp.position));
     const auto direction = (lamp.position - point) / distance;
     const auto climb = (lamp.height - height) / distance;
@@ -111,8 +113,11 @@ float exposureTo (const Lamp& lamp, const Scene& scene, Point point, float heigh
     const auto tilt = (1.0f - slope.getDotProduct (direction) / std::max (climb, 0.6f))
                       / std::sqrt (1.0f + slope.getDotProduct (slope));
 
+    // The four cells of a pixel start a quarter of a stride apart, and so between them miss little.
+    const auto start = 0.06f * std::pow (stride, 0.25f * static_cast<float> (x % 2 + 2 * (y % 2)));
+
     auto clearance = 1.0f;
-    for (auto way = 0.05f; way < distance && way * climb < tallestObstacle && clearance > -1.0f; way *= 1.1f)
+    for (auto way = start; way < distance && way * climb < tallestObstacle && clearance > -1.0f; way *= stride)
     {
         const auto gap = height + way * climb - scene.heightAt (point + direction * way);
         clearance = std::min (clearance, gap / (way * climb * penumbra));
@@ -128,10 +133,9 @@ std::vector<Rgb> lightOn (const Scene& scene)
         forEachCell (scene.cellsOf (lamp.reach),
                      [&] (int x, int y)
                      {
-                         const auto point = scene.centreOfCell (x, y);
-                         const auto exposure = exposureTo (lamp, scene, point, scene.finishOfCell (x, y).height);
                          auto& sum = light[scene.indexOfCell (x, y)];
-                         sum = sum + lamp.beam (point) * exposure;
+                         if (scene.finishOfCell (x, y).opacity > 0.0f)
+                             sum = sum + lamp.beam (scene.centreOfCell (x, y)) * exposureTo (lamp, scene, x, y);
                      });
     return light;
 }

@@ -26,10 +26,10 @@ constexpr Design designs[] {
     { fourCharacterCode ("ScSA"), scoringStageA, 0xff6ea6e6, orchestraFan },
     { fourCharacterCode ("ScSB"), scoringStageB, 0xffe58350, screenAndFan },
     { fourCharacterCode ("Stdi"), studio, 0xff93c266, faders },
-    { fourCharacterCode ("Cham"), chamber, 0xffe0cc94, quartet },
-    { fourCharacterCode ("Oper"), opera, 0xffe65c68, horseshoe },
+    { fourCharacterCode ("Cham"), chamber, 0xffe0cc94, pianoLid },
+    { fourCharacterCode ("Oper"), opera, 0xffe65c68, horseshoeOfBoxes },
     { fourCharacterCode ("Chur"), church, 0xffc9c4ba, cross },
-    { fourCharacterCode ("Cath"), cathedral, 0xffa396ec, arcades },
+    { fourCharacterCode ("Cath"), cathedral, 0xffa396ec, lancetWindow },
     { fourCharacterCode ("FrFi"), nullptr, 0xffb4c2d0, openAir },
 };
 

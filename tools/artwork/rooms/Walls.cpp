@@ -26,24 +26,32 @@ Finish washed (Rgb colour, Point onWall)
     const auto drop = 1.05f - onWall.y;
     const auto spread = offCentre (onWall) / (0.1f + 0.42f * std::sqrt (std::max (0.0f, drop)));
     const auto scallop = std::exp (-2.0f * spread * spread) * smoothStep (1.25f, 0.1f, drop);
-    return { .colour = colour * 0.6f,
-             .glow = colour * Rgb { 1.0f, 0.86f, 0.68f } * (0.04f + 0.1f * onWall.y + 0.7f * scallop) };
+    return { .colour = colour * 0.5f,
+             .glow = colour * Rgb { 1.0f, 0.86f, 0.68f } * (0.01f + 0.1f * onWall.y + 0.75f * scallop) };
 }
 
 void raiseFace (Scene& scene, Edge foot, Edge top, const Walls& walls)
 {
-    const auto frame =
-        Frame::rotation (foot.getAngle() - juce::MathConstants<float>::halfPi).translated (foot.getStart());
-    const auto baysPerMetre = static_cast<float> (baysAlong (foot, walls.bayWidth).size()) / foot.getLength();
+    const auto toWall = middleOf (foot).inverted();
+    const auto numBays = static_cast<float> (baysAlong (foot, walls.bayWidth).size());
 
     // Walls that meet at an angle are told apart by how they are turned to the light.
-    const auto shade = 0.85f + 0.2f * std::sin (foot.getAngle() + 2.6f);
+    const auto shade = 0.8f + 0.22f * std::sin (foot.getAngle() + 2.6f);
 
-    const auto face = [&, toWall = frame.inverted()] (Point point)
+    // Bays fan out towards the corners as in perspective, except where a jutting corner would only slant them.
+    const auto along = [&] (Point p) { return p.transformedBy (toWall).x; };
+    const auto juts =
+        std::max (along (top.getStart()) - along (foot.getStart()), along (foot.getEnd()) - along (top.getEnd()))
+        > 0.5f * walls.lean;
+    const auto bayTops = juts ? foot : top;
+
+    const auto face = [&] (Point point)
     {
-        const auto local = point.transformedBy (toWall);
-        const auto up = std::clamp (-local.y / walls.lean, 0.0f, 1.0f);
-        auto finish = walls.facing ({ local.x * baysPerMetre, up });
+        const auto up = std::clamp (-point.transformedBy (toWall).y / walls.lean, 0.0f, 1.0f);
+        const auto start = std::lerp (along (foot.getStart()), along (bayTops.getStart()), up);
+        const auto end = std::lerp (along (foot.getEnd()), along (bayTops.getEnd()), up);
+
+        auto finish = walls.facing ({ juce::jmap (along (point), start, end, 0.0f, numBays), up });
         finish.height += up * wallHeight;
         finish.glow = finish.glow * shade;
         return finish;
@@ -72,12 +80,14 @@ Facing slats (Hex wood)
 
 Facing acousticPanels (Hex cloth, Hex wood)
 {
-    return [absorber = rgb (cloth), diffuser = rgb (wood)] (Point p)
+    return [absorber = rgb (cloth), battens = slats (wood)] (Point p)
     {
-        const auto inside = insidePanel (p, 0.3f, 0.16f, 0.9f);
-        const auto blocks = diffuser * (0.8f + 0.5f * chance ({ 12.0f * p.x, 6.0f * p.y }));
-        const auto shadowGap = 0.25f + 0.75f * smoothStep (0.0f, 0.06f, std::abs (inside));
-        return washed ((inside > 0.0f ? absorber : blocks) * shadowGap, p);
+        const auto inside = insidePanel (p, 0.33f, 0.18f, 0.88f);
+        const auto seam = 0.55f + 0.45f * smoothStep (0.0f, 0.02f, std::abs (offCentre (p) - 0.11f));
+
+        auto finish = inside > 0.0f ? washed (absorber * seam, p) : battens (p);
+        finish.glow = finish.glow * (0.25f + 0.75f * smoothStep (0.0f, 0.07f, std::abs (inside)));
+        return finish;
     };
 }
 
@@ -113,17 +123,17 @@ Facing masonry (Hex stone, Hex glass)
             smoothStep (0.14f, 0.0f, std::min (distanceToJoint (course, 1.0f), 3.0f * distanceToJoint (block, 1.0f)));
         const auto colour = ashlar * (1.0f + 0.2f * chance ({ block, course })) * (1.0f - 0.45f * joint);
 
-        const auto arch = std::max (0.0f, (p.y - 0.55f) / 0.37f);
-        const auto inside = std::min (4.0f * (0.17f * (1.0f - arch * arch) - offCentre (p)), p.y - 0.25f);
+        const auto arch = std::max (0.0f, (p.y - 0.6f) / 0.32f);
+        const auto inside = std::min (4.0f * (0.13f * (1.0f - arch * arch) - offCentre (p)), p.y - 0.2f);
         if (inside < 0.0f)
-            return Finish { .colour = colour * 0.6f,
+            return Finish { .colour = colour * 0.5f,
                             .glow = colour * (0.03f + 0.16f * p.y + 0.25f * smoothStep (-0.3f, 0.0f, inside)) };
 
         const auto mullions =
-            smoothStep (0.005f, 0.014f, std::abs (offCentre (p) - 0.057f)) * smoothStep (0.02f, 0.06f, inside);
+            smoothStep (0.0f, 0.012f, std::abs (offCentre (p) - 0.043f)) * smoothStep (0.02f, 0.06f, inside);
         const Point quarry (36.0f * p.x, 9.0f * p.y);
-        const auto tint = 0.4f * chance (quarry.translated (0.0f, 20.0f));
-        return Finish { .glow = pane * Rgb { 1.0f + tint, 1.0f, 1.0f - tint } * (1.0f + 0.4f * chance (quarry))
+        const auto tint = 0.3f * chance (quarry.translated (0.0f, 20.0f));
+        return Finish { .glow = pane * Rgb { 1.0f + tint, 1.0f, 1.0f - tint } * (1.0f + 0.3f * chance (quarry))
                                 * mullions };
     };
 }
