@@ -14,7 +14,7 @@ constexpr int toolbarHeight = 26;
 constexpr int listWidth = 290;
 constexpr int globalControlsWidth = 240;
 constexpr int instanceControlsHeight = 258;
-[[maybe_unused]] constexpr int stageMargin = 5;
+constexpr int stageMargin = 5;
 constexpr int cornerSize = 10;
 
 juce::Rectangle<int> withSizeLimited (juce::Rectangle<int> bounds)
@@ -37,6 +37,7 @@ OrvUserInterface::OrvUserInterface (juce::AudioProcessor& owner, PluginInstance&
 
     addAndMakeVisible (globalControls);
     addAndMakeVisible (instanceControls);
+    addAndMakeVisible (stage);
     addAndMakeVisible (corner);
 
     setLookAndFeel (&lookAndFeel);
@@ -79,6 +80,7 @@ void OrvUserInterface::resized()
     globalControls.setBounds (area.removeFromRight (globalControlsWidth));
     instanceControls.setBounds (area.removeFromBottom (instanceControlsHeight));
     stageArea = area;
+    stage.setBounds (stageArea.reduced (stageMargin));
 
     corner.setBounds (getLocalBounds().removeFromBottom (cornerSize).removeFromRight (cornerSize));
 

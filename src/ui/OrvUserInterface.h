@@ -6,6 +6,7 @@
 #include "ui/look/OrvLookAndFeel.h"
 #include "ui/look/ScopedDefaultLookAndFeel.h"
 #include "ui/panels/OrvGlobalControlsComponent.h"
+#include "ui/stage/StageComponent.h"
 
 namespace orv
 {
@@ -52,6 +53,7 @@ private:
     OrvGlobalControlsComponent globalControls { groupManager };
     OrvInstanceControlsComponent::Container instanceControls { selection, groupManager.getGroups() };
 
+    StageComponent stage { selection, groupManager };
     juce::Rectangle<int> stageArea;
     OrvUserInterfaceBoundsConstrainer cornerConstrainer;
     juce::ResizableCornerComponent corner { this, &cornerConstrainer };
