@@ -23,8 +23,6 @@ AudioProcessorAdapter::AudioProcessorAdapter()
 
 AudioProcessorAdapter::~AudioProcessorAdapter()
 {
-    instance->getProcessorHandle().detach();
-
     const ScopedControlLock lock;
     instance.reset();
 }

@@ -1,7 +1,9 @@
 #include "plugin/OrvAudioProcessor.h"
 
 #include "core/threads/ControlLock.h"
+#include "engine/path/OrvAudioSignalPath.h"
 #include "ui/OrvUserInterface.h"
+#include "ui/look/OrvLookAndFeel.h"
 
 namespace orv
 {
@@ -29,7 +31,11 @@ std::unique_ptr<OrvAudioProcessor> OrvAudioProcessor::create()
     return processor;
 }
 
-OrvAudioProcessor::OrvAudioProcessor() : ServerBasedAudioProcessor (createGlobalProcessor) {}
+OrvAudioProcessor::OrvAudioProcessor() : ServerBasedAudioProcessor (createGlobalProcessor)
+{
+    signalPath.setComponent (
+        std::make_unique<OrvAudioSignalPath> (instance->getParameterStore(), getGlobalProcessor()));
+}
 
 juce::AudioProcessorEditor* OrvAudioProcessor::createEditor()
 {

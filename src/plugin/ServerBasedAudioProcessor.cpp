@@ -14,6 +14,7 @@ ServerBasedAudioProcessor::ServerBasedAudioProcessor (const SortedPluginInstance
 
 ServerBasedAudioProcessor::~ServerBasedAudioProcessor()
 {
+    instance->getProcessorHandle().detach();
     signalPath.finishInitialising();
 
     // The signal path listens to its group and to the solo manager, so it goes before they can.

@@ -33,7 +33,12 @@ juce::var ParameterStore::getValue (const ParameterDescriptor& parameter) const
 double ParameterStore::getLimited (const ParameterDescriptor& parameter) const
 {
     jassert (parameter.isAutomatable());
-    return std::clamp (getDouble (parameter), parameter.getMinimum(), parameter.getMaximum());
+    return getLimited (parameter, parameter.getMinimum(), parameter.getMaximum());
+}
+
+double ParameterStore::getLimited (const ParameterDescriptor& parameter, double minimum, double maximum) const
+{
+    return std::clamp (getDouble (parameter), minimum, maximum);
 }
 
 void ParameterStore::setValue (const ParameterDescriptor& parameter, const juce::var& value, Notify notify)

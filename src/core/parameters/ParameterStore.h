@@ -51,6 +51,9 @@ public:
     /** An automatable number, kept within its range whatever a project or a host has put there. */
     double getLimited (const ParameterDescriptor&) const;
 
+    /** The same for any number, within a range of the caller's. */
+    double getLimited (const ParameterDescriptor&, double minimum, double maximum) const;
+
     /** A number that is not finite is ignored. */
     void setValue (const ParameterDescriptor&, const juce::var&, Notify = Notify::listeners);
 

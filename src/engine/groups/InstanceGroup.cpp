@@ -2,7 +2,9 @@
 
 namespace orv
 {
-InstanceGroup::InstanceGroup (int groupId, const OrvGlobalSettings&) : id (groupId) {}
+InstanceGroup::InstanceGroup (int groupId, const OrvGlobalSettings& settings) : id (groupId), pipeline (store, settings)
+{
+}
 
 void InstanceGroup::readState (juce::InputStream& stream)
 {
@@ -13,7 +15,11 @@ void InstanceGroup::readState (juce::InputStream& stream)
         return;
 
     stream.setPosition (start);
-    store.readFromStream (stream, ParameterStore::MapNotification::everyListenerOnce);
+    auto map = ParameterMap::readFromStream (stream);
+    store.applyMap (map, ParameterStore::MapNotification::everyListenerOnce);
+
+    if (! map.remove (parameters::microphoneMixer).isVoid())
+        pipeline.keepRestoredPans();
 }
 
 InstanceGroupList::InstanceGroupList (const OrvGlobalSettings& settings)

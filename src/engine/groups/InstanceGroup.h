@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/parameters/ParameterStore.h"
-#include "core/settings/OrvGlobalSettings.h"
+#include "engine/groups/RoomRenderPipeline.h"
 
 #include <juce_cryptography/juce_cryptography.h>
 
@@ -17,6 +16,7 @@ public:
 
     int getId() const { return id; }
     ParameterStore& getParameterStore() { return store; }
+    RoomRenderPipeline& getPipeline() { return pipeline; }
 
     /** Restores the group from the rest of the stream. Every member brings the same map, and only the first one is
         applied: the bytes that were applied last are skipped. Under the control lock.
@@ -26,6 +26,7 @@ public:
 private:
     const int id;
     ParameterStore store { parameters::ofGroup };
+    RoomRenderPipeline pipeline;
     std::optional<juce::MD5> lastMapApplied;
 };
 

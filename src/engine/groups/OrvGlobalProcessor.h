@@ -2,6 +2,7 @@
 
 #include "core/instances/SoloManager.h"
 #include "engine/groups/InstanceGroup.h"
+#include "engine/groups/UninitializedInstanceManager.h"
 
 namespace orv
 {
@@ -29,5 +30,6 @@ private:
     OrvGlobalSettings settings;
     SoloManager soloManager { registry };
     InstanceGroupList groups { settings };
+    UninitializedInstanceManager placement { registry, groups.getGroup (1)->getParameterStore() };
 };
 } // namespace orv

@@ -8,7 +8,7 @@ namespace orv
 {
 namespace
 {
-constexpr int streamTag = 0x4d694172;
+constexpr int microphonesTag = 0x4d694172;
 
 MicrophoneCapsule place (MicrophoneCapsule capsule, Vector3d origin, Vector3d facing)
 {
@@ -21,7 +21,7 @@ MicrophoneCapsule place (MicrophoneCapsule capsule, Vector3d origin, Vector3d fa
 MicrophoneSetupState MicrophoneSetupState::fromVar (const juce::var& value)
 {
     ValueReader reader (value);
-    reader.expectTag (streamTag);
+    reader.expectTag (microphonesTag);
 
     MicrophoneSetupState state;
     state.setupId = reader.readInt (1, MicrophoneSetup::numSetups);
@@ -44,13 +44,13 @@ MicrophoneSetupState MicrophoneSetupState::fromVar (const juce::var& value)
 
 MicrophoneSetupState MicrophoneSetupState::fromVar (const juce::var& value, const MicrophoneSetupState& current)
 {
-    return value.isVoid() || ValueReader (value).readInt() == streamTag ? fromVar (value) : current;
+    return value.isVoid() || ValueReader (value).readInt() == microphonesTag ? fromVar (value) : current;
 }
 
 juce::var MicrophoneSetupState::toVar() const
 {
     juce::MemoryOutputStream stream;
-    stream.writeInt (streamTag);
+    stream.writeInt (microphonesTag);
     stream.writeInt (setupId);
     position.writeToStream (stream);
     direction.writeToStream (stream);

@@ -21,7 +21,7 @@ RoomGeometry OrvRoom::createGeometry() const
     return definition.acoustics ? definition.acoustics->createShell() : RoomGeometry();
 }
 
-std::optional<ReflectionIR> OrvRoom::createReflectionIR() const
+std::optional<RoomResponses> OrvRoom::createReflectionIR() const
 {
     return definition.acoustics ? std::optional (definition.acoustics->responses) : std::nullopt;
 }

@@ -15,7 +15,7 @@ struct RoomImageArea
 };
 
 /** The two short responses that a room's reflections are heard through. */
-struct ReflectionIR
+struct RoomResponses
 {
     const char* firstResource;
     const char* secondResource;
@@ -30,7 +30,7 @@ public:
     struct Acoustics
     {
         RoomGeometry (*createShell)();
-        ReflectionIR responses;
+        RoomResponses responses;
         RoomTapBuilder taps;
     };
 
@@ -68,7 +68,7 @@ public:
     RoomGeometry createGeometry() const;
 
     /** Nothing for the free field. */
-    std::optional<ReflectionIR> createReflectionIR() const;
+    std::optional<RoomResponses> createReflectionIR() const;
 
     /** Where the strongest sample of the room's responses lies; 0 for the free field. */
     double getResponseOffsetMs() const;

@@ -7,14 +7,14 @@ namespace orv
 {
 namespace
 {
-constexpr int streamTag = 0x1ba4f296;
+constexpr int sourcesTag = 0x1ba4f296;
 constexpr float defaultDirectivity = 0.25f;
 } // namespace
 
 SoundSourceSetup SoundSourceSetup::fromVar (const juce::var& value)
 {
     ValueReader reader (value);
-    reader.expectTag (streamTag);
+    reader.expectTag (sourcesTag);
 
     SoundSourceSetup setup;
     setup.sourceFlag = reader.readBool();
@@ -37,7 +37,7 @@ SoundSourceSetup SoundSourceSetup::fromVar (const juce::var& value)
 juce::var SoundSourceSetup::toVar() const
 {
     juce::MemoryOutputStream stream;
-    stream.writeInt (streamTag);
+    stream.writeInt (sourcesTag);
     stream.writeBool (sourceFlag);
     position.writeToStream (stream);
     direction.writeToStream (stream);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/parameters/AsyncParameterListener.h"
+#include "core/settings/OrvGlobalSettings.h"
+#include "engine/room/RoomRenderState.h"
+
+namespace orv
+{
+/** The pipeline's second stage: follows a group's "Microphone Setup", and keeps the mixer in step with its capsules. */
+class MicrophoneManager final : public AsyncParameterListener
+{
+public:
+    MicrophoneManager (ParameterStore& groupStore, const OrvGlobalSettings&);
+
+    /** True if there was something to render. */
+    bool renderIfChanged (RoomRenderState&);
+
+    /** The stored mixer came with the stored setup, so its pans are the user's for just these capsules. */
+    void keepRestoredPans();
+
+private:
+    void handleAsyncParameterChange() override;
+    void updateMixerChannels();
+
+    ParameterStore& store;
+    const OrvGlobalSettings& settings;
+    MicrophoneSetupState setup = MicrophoneSetupState::fromVar ({});
+    std::vector<MicrophoneCapsule> pannedCapsules; ///< Those that the mixer's pans were last set for.
+    bool changed = true;
+};
+} // namespace orv

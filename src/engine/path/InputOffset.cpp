@@ -1,0 +1,69 @@
+#include "engine/path/InputOffset.h"
+
+#include "engine/path/InputOffsetValue.h"
+
+namespace orv
+{
+namespace
+{
+constexpr float glideMsPerSample = 3.0f;
+} // namespace
+
+InputOffset::InputOffset (ParameterStore& storeToUse)
+    : AsyncParameterListener ({ parameters::gainOffset, parameters::delayOffset, parameters::inputOffsetBypass }),
+      store (storeToUse)
+{
+    for (auto& line : delayLines)
+    {
+        line.setMaximumDelay (static_cast<float> (parameters::delayOffset.getMaximum()));
+        line.setRampTimes (glideMsPerSample);
+    }
+
+    members.add (delayLines);
+    members.add (bypasser);
+    bypasser.setListener (this);
+    listenTo (store);
+}
+
+void InputOffset::prepare()
+{
+    members.setConfigurationAll (getConfiguration());
+    members.prepareAll();
+    handleAsyncParameterChange();
+    reset();
+}
+
+void InputOffset::handleAsyncParameterChange()
+{
+    const auto value = InputOffsetValue::readFrom (store);
+
+    for (int channel : { 0, 1 })
+        delayLines[channel].setDelayAndGain (value.getDelayMs (channel), value.getGain (channel));
+
+    bypasser.setBypassed (store.getBool (parameters::inputOffsetBypass));
+}
+
+void InputOffset::bypassStateChanged()
+{
+    // Not when a fade only turns round: the lines are being heard then.
+    if (bypasser.getState() == Bypasser::State::fadingToProcessing && bypasser.isLeavingRest())
+        delayLines.reset();
+}
+
+void InputOffset::applyOffset (juce::AudioBuffer<float>& buffer, int numSamples)
+{
+    if (bypasser.isFullyBypassed())
+        return;
+
+    bypasser.captureDry (buffer, numSamples);
+
+    for (int channel : { 0, 1 })
+    {
+        auto* samples = buffer.getWritePointer (channel);
+        delayLines[channel].readDelayed (samples, samples, numSamples);
+        delayLines[channel].getGainRamp().applyTo (samples, numSamples);
+    }
+
+    bypasser.mixDry (buffer, numSamples);
+}
+} // namespace orv

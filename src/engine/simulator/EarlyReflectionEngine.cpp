@@ -1,0 +1,132 @@
+#include "engine/simulator/EarlyReflectionEngine.h"
+
+#include "engine/dsp/ReflectionIR.h"
+
+namespace orv
+{
+namespace
+{
+constexpr ReflectionIR diffusorResponses { "Diffusor_IR1_wav", "Diffusor_IR2_wav" };
+
+/** Taps lie on multiples of this many samples. */
+constexpr int tapGrid = 4;
+} // namespace
+
+EarlyReflectionUnit::EarlyReflectionUnit (const PlaybackConfiguration& configuration, const RoomResponses& room,
+                                          bool erMorphing)
+{
+    const ReflectionIR responses { room.firstResource, room.secondResource, room.numVariants };
+    convolver.prepare (responses.create (configuration.sampleRate), configuration.blockSize);
+
+    tapDelay.setMaximumDelay (millisecondsToSamples (room.earlyReflectionLengthMs, configuration.sampleRate));
+    tapDelay.setConfiguration (configuration);
+    tapDelay.prepare();
+    tapDelay.setMorphing (erMorphing);
+}
+
+void EarlyReflectionUnit::setTaps (std::span<const RoomTap> roomTaps)
+{
+    std::vector<ReflectionTap> taps;
+    taps.reserve (roomTaps.size());
+
+    for (const auto& tap : roomTaps)
+    {
+        // The convolver's latency is part of the flight time; a reflection that is earlier still has to come late.
+        const auto flightSamples = millisecondsToSamples (tap.delayMs, tapDelay.getConfiguration().sampleRate);
+        const auto delay = std::max (flightSamples - convolver.getLatencySamples(), 0);
+        taps.push_back ({ delay - delay % tapGrid, tap.gain });
+    }
+
+    tapDelay.setTaps (taps);
+}
+
+void EarlyReflectionUnit::reset()
+{
+    tapDelay.reset();
+    convolver.reset();
+}
+
+void EarlyReflectionUnit::process (const float* input, float* output, int numSamples)
+{
+    tapDelay.process (input, output, numSamples);
+    convolver.process (output, output, numSamples);
+}
+
+//======================================================================================================================
+EarlyReflectionChannel::EarlyReflectionChannel (const PlaybackConfiguration& configuration, const RoomResponses& room,
+                                                const RenderFrame& frame)
+    : unit (configuration, room, frame.erMorphing)
+{
+    if (frame.removeTransients)
+        diffusor.emplace().prepare (diffusorResponses.create (configuration.sampleRate), configuration.blockSize);
+
+    level.prepare (configuration.sampleRate);
+}
+
+void EarlyReflectionChannel::updateTaps (const RenderFrame& frame, size_t entry)
+{
+    unit.setTaps (frame.room->renderSpecification (frame.pathLists[entry]));
+}
+
+void EarlyReflectionChannel::reset()
+{
+    if (diffusor)
+        diffusor->reset();
+
+    unit.reset();
+    level.jumpToTarget();
+}
+
+void EarlyReflectionChannel::addTo (float* capsule, const float* source, float* workSpace, int numSamples)
+{
+    if (diffusor)
+    {
+        diffusor->process (source, workSpace, numSamples);
+        source = workSpace;
+    }
+
+    unit.process (source, workSpace, numSamples);
+    level.addScaled (capsule, workSpace, numSamples);
+}
+
+//======================================================================================================================
+void EarlyReflectionEngine::prepare()
+{
+    workSpace = AlignedFloatVector (static_cast<size_t> (getConfiguration().blockSize));
+}
+
+void EarlyReflectionEngine::reset()
+{
+    std::ranges::for_each (channels, &EarlyReflectionChannel::reset);
+}
+
+void EarlyReflectionEngine::renderFrameChanged (const RenderFrame& frame)
+{
+    // The old channels keep their responses in the process's cache until the new ones have asked for theirs.
+    const auto outgoing = std::exchange (channels, {});
+
+    if (const auto responses = frame.room->createReflectionIR(); responses && frame.setup.earlyReflectionsOn)
+        while (channels.size() < frame.pathLists.size())
+            channels.push_back (std::make_unique<EarlyReflectionChannel> (getConfiguration(), *responses, frame));
+
+    renderFrameUpdated (frame);
+}
+
+void EarlyReflectionEngine::renderFrameUpdated (const RenderFrame& frame)
+{
+    for (size_t entry = 0; entry < channels.size(); ++entry)
+        channels[entry]->updateTaps (frame, entry);
+}
+
+void EarlyReflectionEngine::setLevel (float gain)
+{
+    for (auto& channel : channels)
+        channel->setLevel (gain);
+}
+
+void EarlyReflectionEngine::addToCapsules (RoutedSignals routed, CapsuleBuffers capsules, int numSamples)
+{
+    for (size_t i = 0; i < channels.size(); ++i)
+        channels[i]->addTo (capsules[routed[i].capsule].data(), routed[i].samples, workSpace.data(), numSamples);
+}
+} // namespace orv

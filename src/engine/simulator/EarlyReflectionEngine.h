@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/dsp/GainRamp.h"
+#include "engine/dsp/ReflectionConvolver.h"
+#include "engine/dsp/ReflectionTapDelay.h"
+#include "engine/simulator/RoomSimulatorInputRouter.h"
+
+namespace orv
+{
+/** The reflections of one source in one capsule: a tap for each, all coloured by the room's short response. */
+class EarlyReflectionUnit
+{
+public:
+    EarlyReflectionUnit (const PlaybackConfiguration&, const RoomResponses&, bool erMorphing);
+
+    void setTaps (std::span<const RoomTap>);
+    void reset();
+
+    /** Audio thread. The output may be the input. */
+    void process (const float* input, float* output, int numSamples);
+
+private:
+    ReflectionTapDelay tapDelay;
+    ReflectionConvolver convolver;
+};
+
+/** One entry of the routing matrix: its unit, its level, and ahead of them the diffusor of "Remove Transients". */
+class EarlyReflectionChannel
+{
+public:
+    EarlyReflectionChannel (const PlaybackConfiguration&, const RoomResponses&, const RenderFrame&);
+
+    void updateTaps (const RenderFrame&, size_t entry);
+    void setLevel (float gain) { level.setTarget (gain); }
+    void reset();
+
+    /** Audio thread. The work space holds a block. */
+    void addTo (float* capsule, const float* source, float* workSpace, int numSamples);
+
+private:
+    std::optional<ReflectionConvolver> diffusor;
+    EarlyReflectionUnit unit;
+    GainRamp level;
+};
+
+/** All of an instance's reflections. It has no channels while they are switched off, nor in the free field. */
+class EarlyReflectionEngine final : public AudioProcessingComponent, public RoomRenderComponent
+{
+public:
+    void prepare() override;
+    void reset() override;
+    void renderFrameChanged (const RenderFrame&) override;
+    void renderFrameUpdated (const RenderFrame&) override;
+
+    void setLevel (float gain);
+
+    /** Audio thread. */
+    void addToCapsules (RoutedSignals, CapsuleBuffers, int numSamples);
+
+private:
+    std::vector<std::unique_ptr<EarlyReflectionChannel>> channels;
+    AlignedFloatVector workSpace;
+};
+} // namespace orv
