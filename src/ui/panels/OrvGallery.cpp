@@ -6,7 +6,7 @@ namespace orv
 {
 namespace
 {
-constexpr int margin = 4, arrowWidth = 14, scrollBarWidth = 13;
+constexpr int galleryMargin = 4, arrowWidth = 14, scrollBarWidth = 13;
 constexpr int textRowHeight = 16, imageRowHeight = 40;
 const juce::Colour selectedRowOutline { 0xff3d414e };
 } // namespace
@@ -115,7 +115,7 @@ void OrvGallery::mouseDown (const juce::MouseEvent&)
 void OrvGallery::resized()
 {
     auto area = getLocalBounds();
-    auto header = area.removeFromTop (describedHeight).reduced (margin);
+    auto header = area.removeFromTop (describedHeight).reduced (galleryMargin);
     leftArrow.setBounds (header.removeFromLeft (arrowWidth));
     rightArrow.setBounds (header.removeFromRight (arrowWidth));
 
@@ -128,7 +128,7 @@ void OrvGallery::resized()
     if (list == nullptr)
         createList();
 
-    list->setBounds (area.withTrimmedBottom (margin).reduced (margin, 0));
+    list->setBounds (area.withTrimmedBottom (galleryMargin).reduced (galleryMargin, 0));
     list->selectRow (selected);
     list->scrollToEnsureRowIsOnscreen (selected);
 }
@@ -151,7 +151,8 @@ void OrvGallery::selectedRowsChanged (int row)
 //======================================================================================================================
 void OrvGallery::paint (juce::Graphics& g)
 {
-    const auto nameArea = getLocalBounds().removeFromTop (describedHeight).reduced (margin + arrowWidth + 3, margin);
+    const auto nameArea =
+        getLocalBounds().removeFromTop (describedHeight).reduced (galleryMargin + arrowWidth + 3, galleryMargin);
 
     OrvLookAndFeel::drawTextField (g, false, getLocalBounds());
     g.setColour (colours::white (0.02f));

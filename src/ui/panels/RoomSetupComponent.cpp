@@ -4,7 +4,7 @@ namespace orv
 {
 namespace
 {
-constexpr int margin = 5, fullPercent = 100;
+constexpr int roomSetupMargin = 5, fullPercent = 100;
 
 /** The whole number that a text starts with; 0 if there is none, and nothing if it is no percentage. */
 std::optional<int> readPercent (const juce::String& text)
@@ -60,14 +60,15 @@ void RoomSetupComponent::show()
 
 void RoomSetupComponent::resized()
 {
-    constexpr int allButTheRoom = 2 * globalTitleHeight + OrvGallery::compactHeight + Knob::diameter + 2 * margin;
+    constexpr int allButTheRoom =
+        2 * globalTitleHeight + OrvGallery::compactHeight + Knob::diameter + 2 * roomSetupMargin;
 
-    auto area = getLocalBounds().reduced (margin, 0);
+    auto area = getLocalBounds().reduced (roomSetupMargin, 0);
     area.removeFromTop (globalTitleHeight);
     room.setBounds (area.removeFromTop (OrvGallery::getHeightFor (getHeight() - allButTheRoom)));
     area.removeFromTop (globalTitleHeight);
     seating.setBounds (area.removeFromTop (OrvGallery::compactHeight));
-    area.removeFromTop (margin);
+    area.removeFromTop (roomSetupMargin);
     gain.setTopLeftPosition (area.getPosition());
     dryWet.setTopLeftPosition (getWidth() / 2, area.getY());
 }

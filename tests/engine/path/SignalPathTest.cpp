@@ -1,0 +1,150 @@
+#include "engine/path/InputOffsetDetector.h"
+#include "support/Listening.h"
+
+namespace orv::test
+{
+namespace
+{
+constexpr float makeUpGain = 1.678804f;
+
+struct SignalPath : Session
+{
+    /** With the room out of the way, what is left is the offset and the output gain. */
+    SignalPath() { track.store().setValue (parameters::inputOffsetPrelisten, true); }
+
+    float measureGain (Track& measured) { return bounce (measured, makeImpulse (256)).left[192] / makeUpGain; }
+
+    Track track { 48000, 256 };
+};
+
+Signal scaled (Signal signal, float gain)
+{
+    std::ranges::for_each (signal, [=] (float& sample) { sample *= gain; });
+    return signal;
+}
+
+TEST_F (SignalPath, BypassedInstanceDelaysInputByTheReportedLatency)
+{
+    track.store().setValue (parameters::bypass, true);
+    track.store().setValue (parameters::mute, true);
+    track.store().setValue (parameters::delayOffset, 5.0);
+    settle();
+
+    for (const auto rate : commonSampleRates)
+    {
+        track.prepare (rate, 300);
+        const Stereo input { makeNoise (5000, 1), makeNoise (5000, 2) };
+        auto [left, right] = input;
+
+        forEachRaggedBlock (5000, 300,
+                            [&, &left = left, &right = right] (int start, int length)
+                            {
+                                auto block = referTo (left, right, start, length);
+                                track.process (block);
+                            });
+
+        EXPECT_EQ (left, delayed (input.left, track.processor().getLatencySamples())) << rate;
+        EXPECT_EQ (right, delayed (input.right, 192)) << rate;
+    }
+}
+
+TEST_F (SignalPath, OffsetsHoldBackTheChannelThatLeads)
+{
+    struct Case
+    {
+        double gainDb, delayMs;
+        bool off;
+        float leftGain, rightGain;
+        int leftDelay, rightDelay;
+    };
+
+    const auto noise = makeNoise (2000);
+
+    for (const auto& c : { Case { 0, 0, false, 1, 1, 0, 0 }, Case { 6, -2, false, 0.501187f, 1, 0, 96 },
+                           Case { -1e9, 1e9, false, 1, 0.1f, 720, 0 }, Case { 6, 3, true, 1, 1, 0, 0 } })
+    {
+        track.store().setValue (parameters::gainOffset, c.gainDb);
+        track.store().setValue (parameters::delayOffset, c.delayMs);
+        track.store().setValue (parameters::inputOffsetBypass, c.off);
+        const auto [left, right] = bounce (track, noise);
+
+        EXPECT_LT (getLargestDifference (left, scaled (delayed (noise, 192 + c.leftDelay), c.leftGain * makeUpGain)),
+                   1e-5);
+        EXPECT_LT (getLargestDifference (right, scaled (delayed (noise, 192 + c.rightDelay), c.rightGain * makeUpGain)),
+                   1e-5);
+    }
+}
+
+TEST_F (SignalPath, OutputGainCombinesLevelsMuteAndEverybodysSolo)
+{
+    Track other;
+    track.store().setValue (parameters::outputGain, 1e300);
+    track.groupStore (2).setValue (parameters::globalOutputGain, -12.0);
+    EXPECT_NEAR (measureGain (track), 3.98107, 1e-4);
+
+    for (const auto groupId : { 2, 99 })
+    {
+        track.store().setValue (parameters::groupId, groupId);
+        EXPECT_NEAR (measureGain (track), 1.0, 1e-4);
+    }
+
+    other.store().setValue (parameters::solo, true);
+    EXPECT_EQ (measureGain (track), 0.0f);
+    track.store().setValue (parameters::solo, true);
+    EXPECT_NEAR (measureGain (track), 1.0, 1e-4);
+    track.store().setValue (parameters::mute, true);
+    EXPECT_EQ (measureGain (track), 0.0f);
+}
+
+TEST (InputOffsetAnalysis, FindsKnownOffsetsAndRefusesImplausibleOnes)
+{
+    const auto noise = makeNoise (96000);
+
+    const std::tuple<Signal, Signal, InputOffsetValue> cases[] = {
+        { noise, noise, { 0.0f, 0.0f } },
+        { delayed (scaled (noise, 0.5f), 77), noise, { -6.02f, -1.6f } },
+        { noise, delayed (noise, 480), { 0.0f, 0.0f } },
+        { noise, scaled (noise, 0.03f), { 20.0f, 0.0f } },
+        { noise, scaled (noise, 0.0f), { 20.0f, 0.0f } },
+    };
+
+    for (const auto& [left, right, expected] : cases)
+    {
+        const auto found = InputOffsetDetector::analyse (left, right, 48000);
+        EXPECT_NEAR (found.gainOffsetDb, expected.gainOffsetDb, 0.02);
+        EXPECT_FLOAT_EQ (found.delayOffsetMs, expected.delayOffsetMs);
+    }
+}
+
+TEST_F (SignalPath, DetectorWritesWhatItMeasuredInTwoFullSecondsOfSignal)
+{
+    const auto playLagging = [&] (int length, int lag)
+    {
+        const auto noise = makeNoise (length);
+        play (track, Stereo { noise, delayed (scaled (noise, 0.5f), lag) });
+        advance (100ms);
+    };
+
+    track.store().getMeteringRegistry().startSignalListeners();
+
+    // None of these may count: silence, an empty block, and a recording begun at another rate.
+    play (track, Signal (200'000));
+    playLagging (50'000, 10);
+    juce::AudioBuffer<float> empty (2, 0);
+    track.process (empty);
+    advance (100ms);
+    track.prepare (96000, 512);
+
+    playLagging (191'000, 192);
+    EXPECT_EQ (track.store().getDouble (parameters::gainOffset), 0.0);
+    playLagging (1000, 192);
+
+    // The analysis is not disturbed by this.
+    track.prepare (44100, 512);
+
+    ASSERT_TRUE (waitUntil ([&] { return track.store().getDouble (parameters::delayOffset) != 0.0; }));
+    EXPECT_NEAR (track.store().getDouble (parameters::gainOffset), 6.02, 0.02);
+    EXPECT_EQ (track.store().getDouble (parameters::delayOffset), 2.0);
+}
+} // namespace
+} // namespace orv::test
