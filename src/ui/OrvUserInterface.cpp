@@ -48,6 +48,7 @@ OrvUserInterface::~OrvUserInterface()
 {
     // A text that is being typed is taken, and menus and alerts close, while their owners are still there.
     unfocusAllComponents();
+    juce::PopupMenu::dismissAllActiveMenus();
 
     while (auto* modal = getCurrentlyModalComponent())
         modal->exitModalState (0);
