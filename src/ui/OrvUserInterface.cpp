@@ -30,15 +30,22 @@ OrvUserInterface::OrvUserInterface (juce::AudioProcessor& owner, PluginInstance&
       instances (global.getRegistry()),
       selection (instances, ownInstance),
       groupManager (selection, global.getInstanceGroups()),
-      groupOne (*global.getInstanceGroups().getGroup (1))
+      groupOne (*global.getInstanceGroups().getGroup (1)),
+      preferences (global.getGlobalSettings())
 {
     setName ("OrvUserInterface");
     setOpaque (true);
 
+    addAndMakeVisible (toolbar);
+    addAndMakeVisible (list);
     addAndMakeVisible (globalControls);
     addAndMakeVisible (instanceControls);
     addAndMakeVisible (stage);
     addAndMakeVisible (corner);
+    addChildComponent (preferences);
+
+    setWantsKeyboardFocus (true);
+    addKeyListener (&list);
 
     setLookAndFeel (&lookAndFeel);
     restoreSize();
@@ -47,12 +54,16 @@ OrvUserInterface::OrvUserInterface (juce::AudioProcessor& owner, PluginInstance&
 OrvUserInterface::~OrvUserInterface()
 {
     // A text that is being typed is taken, and menus and alerts close, while their owners are still there.
+    if (auto* label = dynamic_cast<juce::Label*> (getCurrentlyModalComponent()))
+        label->hideEditor (false);
+
     unfocusAllComponents();
     juce::PopupMenu::dismissAllActiveMenus();
 
     while (auto* modal = getCurrentlyModalComponent())
         modal->exitModalState (0);
 
+    removeKeyListener (&list);
     setLookAndFeel (nullptr);
 }
 
@@ -76,14 +87,15 @@ void OrvUserInterface::resized()
 {
     auto area = getLocalBounds().reduced (sideStripWidth, 0).withTrimmedTop (nameplateHeight);
 
-    area.removeFromTop (toolbarHeight);
-    area.removeFromLeft (listWidth);
+    toolbar.setBounds (area.removeFromTop (toolbarHeight));
+    list.setBounds (area.removeFromLeft (listWidth));
     globalControls.setBounds (area.removeFromRight (globalControlsWidth));
     instanceControls.setBounds (area.removeFromBottom (instanceControlsHeight));
     stageArea = area;
     stage.setBounds (stageArea.reduced (stageMargin));
 
     corner.setBounds (getLocalBounds().removeFromBottom (cornerSize).removeFromRight (cornerSize));
+    preferences.setCentrePosition (getLocalBounds().getCentre());
 
     groupOne.getParameterStore().setValue (parameters::uiSize, getBounds().toString());
     repaint();
@@ -106,6 +118,11 @@ void OrvUserInterface::paint (juce::Graphics& g)
 
 void OrvUserInterface::paintOverChildren (juce::Graphics& g)
 {
+    // The gloss is the stage's glass, and overlays lie in front of that.
+    for (auto* child : getChildren())
+        if (child->isVisible() && dynamic_cast<Overlay*> (child) != nullptr)
+            g.excludeClipRegion (child->getBounds());
+
     OrvLookAndFeel::drawStageGloss (g, stageArea);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/groups/OrvGlobalProcessor.h"
+#include "ui/OrvPreferences.h"
+#include "ui/OrvToolbar.h"
 #include "ui/instances/OrvInstanceControlsComponent.h"
+#include "ui/instances/OrvListComponent.h"
 #include "ui/instances/UserInterfaceGroupManager.h"
 #include "ui/look/OrvLookAndFeel.h"
 #include "ui/look/ScopedDefaultLookAndFeel.h"
@@ -28,6 +31,8 @@ public:
     PluginInstanceSelection& getSelection() { return selection; }
     UserInterfaceGroupManager& getGroupManager() { return groupManager; }
 
+    void togglePreferences() { preferences.toggle(); }
+
     void paint (juce::Graphics&) override;
     void paintOverChildren (juce::Graphics&) override;
     void resized() override;
@@ -50,6 +55,8 @@ private:
     UserInterfaceGroupManager groupManager;
     InstanceGroup& groupOne; ///< Its store remembers the size for all editors.
 
+    OrvToolbar toolbar { groupManager };
+    OrvListComponent list { selection };
     OrvGlobalControlsComponent globalControls { groupManager };
     OrvInstanceControlsComponent::Container instanceControls { selection, groupManager.getGroups() };
 
@@ -57,6 +64,7 @@ private:
     juce::Rectangle<int> stageArea;
     OrvUserInterfaceBoundsConstrainer cornerConstrainer;
     juce::ResizableCornerComponent corner { this, &cornerConstrainer };
+    OrvPreferences preferences;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvUserInterface)
 };

@@ -8,10 +8,11 @@
 
 namespace orv
 {
-/** Cut to a length that is quick to lay out, whatever a project has stored. */
+/** Names are cut to a length that is quick to lay out, whatever a project has stored. */
+inline constexpr int longestNameShown = 256;
+
 inline juce::String getInstanceName (const ParameterStore& store)
 {
-    constexpr int longestNameShown = 256;
     return store.getString (parameters::instanceName).substring (0, longestNameShown);
 }
 

@@ -9,13 +9,16 @@ constexpr int inputOffsetWidth = 146, speakerSetupWidth = 220, directSignalWidth
               outputWidth = 96;
 } // namespace
 
-OrvModulesComponent::OrvModulesComponent (PluginInstance& instance, InstanceListView&, InstanceGroupList& groups)
-    : inputOffset (instance),
+OrvModulesComponent::OrvModulesComponent (PluginInstance& instance, InstanceListView& instances,
+                                          InstanceGroupList& groups)
+    : header (instance, instances),
+      inputOffset (instance),
       speakerSetup (instance, groups),
       directSignal (instance),
       earlyReflections (instance),
       output (instance)
 {
+    addAndMakeVisible (header);
     addAndMakeVisible (inputOffset);
     addAndMakeVisible (speakerSetup);
     addAndMakeVisible (directSignal);
@@ -29,7 +32,7 @@ OrvModulesComponent::OrvModulesComponent (PluginInstance& instance, InstanceList
 void OrvModulesComponent::resized()
 {
     auto area = getLocalBounds();
-    area.removeFromTop (headerHeight);
+    header.setBounds (area.removeFromTop (headerHeight));
     inputOffset.setBounds (area.removeFromLeft (inputOffsetWidth));
     speakerSetup.setBounds (area.removeFromLeft (speakerSetupWidth));
     directSignal.setBounds (area.removeFromLeft (directSignalWidth));

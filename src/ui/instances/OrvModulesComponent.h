@@ -2,6 +2,7 @@
 
 #include "core/instances/InstanceListView.h"
 #include "engine/groups/InstanceGroup.h"
+#include "ui/instances/OrvInstanceHeaderComponent.h"
 #include "ui/panels/InputOffsetComponent.h"
 #include "ui/panels/LevelPanels.h"
 #include "ui/panels/SoundSourceSetupComponent.h"
@@ -17,6 +18,7 @@ public:
     void resized() override;
 
 private:
+    OrvInstanceHeaderComponent header;
     InputOffsetComponent inputOffset;
     SoundSourceSetupComponent speakerSetup;
     DirectSignalControls directSignal;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/parameters/AsyncParameterListener.h"
+#include "ui/instances/InstanceSwitches.h"
+#include "ui/instances/OrvColourPicker.h"
+#include "ui/instances/PluginInstanceComponent.h"
+#include "ui/look/OrvLabel.h"
+
+namespace orv
+{
+/** What a row of the list and the header both show of an instance, from left to right: on/off, colour, a field with
+    its number and name, solo and mute.
+*/
+class InstanceStrip : public PluginInstanceComponent
+{
+public:
+    explicit InstanceStrip (PluginInstance&);
+
+    /** The instance's place in the list, from 1. */
+    int getNumber() const { return number; }
+    void setNumber (int);
+
+    void editName() { nameLabel.showEditor(); }
+
+    void paint (juce::Graphics&) override;
+
+protected:
+    static constexpr int keyTop = 1, numberWidth = 30;
+
+    /** Lays the strip out from the left edge, with the solo key at the given place. */
+    void layOutStrip (int soloX);
+
+    /** A text field across the strip's height, and the line of text within it. */
+    juce::Rectangle<int> getFieldArea (int x, int width) const { return { x, 4, width, getHeight() - 8 }; }
+    juce::Rectangle<int> getTextArea (int x, int width) const { return { x, (getHeight() - 18) / 2, width, 18 }; }
+
+    void drawTint (juce::Graphics&) const;
+    void drawNameField (juce::Graphics&) const;
+    static void drawField (juce::Graphics&, juce::Rectangle<int>, const juce::String& caption, int captionWidth);
+
+    OrvLabel nameLabel;
+    InstanceSwitches switches;
+
+private:
+    void showValues();
+
+    OrvButton colourButton;
+    ColourComponent swatch;
+    int number = 0;
+    ParameterWatcher watcher;
+};
+} // namespace orv
