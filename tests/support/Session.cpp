@@ -4,6 +4,15 @@ namespace juce
 {
 // JUCE's public ways to run the queue for a while need modal loops, which plug-ins must not have.
 bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+
+#if JUCE_LINUX
+// What Process::isForegroundProcess() returns. Only the window system's focus events can set it the public way.
+class LinuxComponentPeer
+{
+public:
+    static bool isActiveApplication;
+};
+#endif
 } // namespace juce
 
 namespace orv::test
@@ -11,8 +20,15 @@ namespace orv::test
 void dispatchMessages()
 {
     // Bounded, because a busy thread can post them as fast as they are delivered.
-    for (int i = 0; i < 1000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
+    for (int i = 0; i < 1000; ++i)
     {
+#if JUCE_LINUX
+        // Menus and call-outs close themselves in the background, where another test's window may put us at any time.
+        juce::LinuxComponentPeer::isActiveApplication = true;
+#endif
+
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            return;
     }
 }
 

@@ -1,17 +1,5 @@
 #include "support/TestWindow.h"
 
-#if JUCE_LINUX
-namespace juce
-{
-// What Process::isForegroundProcess() returns. Only the window system's focus events can set it the public way.
-class LinuxComponentPeer
-{
-public:
-    static bool isActiveApplication;
-};
-} // namespace juce
-#endif
-
 namespace orv::test
 {
 namespace
@@ -66,11 +54,6 @@ TestWindow::TestWindow (juce::Component& content)
     addAndMakeVisible (content);
     addToDesktop (0);
     setVisible (true);
-
-#if JUCE_LINUX
-    // A menu closes itself 10 ms after it finds its process in the background.
-    juce::LinuxComponentPeer::isActiveApplication = true;
-#endif
 }
 
 juce::ComponentPeer* TestWindow::createNewPeer (int styleFlags, void*)

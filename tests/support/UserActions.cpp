@@ -36,6 +36,14 @@ struct Mouse
 } mouse;
 
 const juce::ModifierKeys leftButton { juce::ModifierKeys::leftButtonModifier };
+
+void press (juce::Component& target, Place place, juce::ModifierKeys modifiers)
+{
+    mouse.pause();
+    mouse.pointAt (target, place);
+    mouse.send (modifiers.withoutMouseButtons());
+    mouse.send (modifiers.isAnyMouseButtonDown() ? modifiers : modifiers.withFlags (leftButton.getRawFlags()));
+}
 } // namespace
 
 bool isCalled (const juce::Component& component, const juce::String& name)
@@ -56,10 +64,7 @@ void moveMouse (juce::Component& target, Place place)
 
 void pressMouse (juce::Component& target, Place place, juce::ModifierKeys modifiers)
 {
-    mouse.pause();
-    mouse.pointAt (target, place);
-    mouse.send (modifiers.withoutMouseButtons());
-    mouse.send (modifiers.isAnyMouseButtonDown() ? modifiers : modifiers.withFlags (leftButton.getRawFlags()));
+    press (target, place, modifiers);
     dispatchMessages();
 }
 
@@ -72,7 +77,8 @@ void releaseMouse()
 
 void click (juce::Component& target, Place place, juce::ModifierKeys modifiers)
 {
-    pressMouse (target, place, modifiers);
+    // No messages in between: one might make a button look for the real pointer, find it elsewhere and let go.
+    press (target, place, modifiers);
     releaseMouse();
 }
 

@@ -105,7 +105,13 @@ juce::Font OrvLookAndFeel::getTextButtonFont (juce::TextButton&, int)
     return buttonFont;
 }
 
-void OrvLookAndFeel::fillTextEditorBackground (juce::Graphics&, int, int, juce::TextEditor&) {}
+void OrvLookAndFeel::fillTextEditorBackground (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
+{
+    // Ours open in a label, on a field that is there already. Those in JUCE's file chooser would be invisible.
+    if (editor.findParentComponentOfClass<juce::TopLevelWindow>() != nullptr
+        && editor.findParentComponentOfClass<juce::Label>() == nullptr)
+        drawTextField (g, true, { width, height });
+}
 
 void OrvLookAndFeel::drawCornerResizer (juce::Graphics&, int, int, bool, bool) {}
 
@@ -118,6 +124,35 @@ void OrvLookAndFeel::drawFileBrowserRow (juce::Graphics& g, int width, int heigh
     g.setFont (fonts::caption());
     g.drawText (isDirectory ? fileName : fileName.upToLastOccurrenceOf (".", false, false),
                 juce::Rectangle (5, 2, width - 11, height - 2), juce::Justification::centredLeft, true);
+}
+
+juce::Button* OrvLookAndFeel::createFileBrowserGoUpButton()
+{
+    auto* button = LookAndFeel_V3::createFileBrowserGoUpButton();
+
+    if (auto* arrowButton = dynamic_cast<juce::DrawableButton*> (button))
+        if (auto* arrow = dynamic_cast<juce::DrawableShape*> (arrowButton->getNormalImage()))
+            arrow->setFill (colours::text);
+
+    return button;
+}
+
+juce::AttributedString OrvLookAndFeel::createFileChooserHeaderText (const juce::String& title, const juce::String&)
+{
+    juce::AttributedString header;
+    header.setJustification (juce::Justification::centred);
+    header.append (title, fonts::title(), colours::caption);
+    return header;
+}
+
+void OrvLookAndFeel::drawCallOutBoxBackground (juce::CallOutBox&, juce::Graphics& g, const juce::Path& outline,
+                                               juce::Image&)
+{
+    juce::DropShadow (colours::black (0.7f), 8, { 0, 2 }).drawForPath (g, outline);
+    g.setColour (colours::overlay);
+    g.fillPath (outline);
+    g.setColour (colours::overlayOutline);
+    g.strokePath (outline, juce::PathStrokeType (1.0f));
 }
 
 // JUCE would ask for the message's font in bold, and get a system font, since our typeface has one weight.

@@ -85,6 +85,11 @@ public:
                              bool isDirectory, bool isSelected, int index,
                              juce::DirectoryContentsDisplayComponent&) override;
 
+    juce::Button* createFileBrowserGoUpButton() override;
+    juce::AttributedString createFileChooserHeaderText (const juce::String& title, const juce::String&) override;
+
+    void drawCallOutBoxBackground (juce::CallOutBox&, juce::Graphics&, const juce::Path&, juce::Image&) override;
+
     juce::Font getAlertWindowTitleFont() override;
     juce::Font getAlertWindowMessageFont() override;
     juce::Font getAlertWindowFont() override;

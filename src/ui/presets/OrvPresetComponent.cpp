@@ -7,12 +7,12 @@ namespace orv
 {
 namespace
 {
-constexpr int margin = 6, fieldHeight = 24, nameTop = 4, firstFieldTop = 59, fieldPitch = 51, captionHeight = 18;
+constexpr int panelMargin = 6, fieldHeight = 24, nameTop = 4, firstFieldTop = 59, fieldPitch = 51, captionHeight = 18;
 constexpr int longestTextShown = 1024;
 
 juce::Rectangle<int> getFieldArea (const juce::Component& panel, int top)
 {
-    return panel.getLocalBounds().reduced (margin, 0).withY (top).withHeight (fieldHeight);
+    return panel.getLocalBounds().reduced (panelMargin, 0).withY (top).withHeight (fieldHeight);
 }
 } // namespace
 

@@ -9,7 +9,7 @@ namespace
 {
 constexpr int menuWidth = 800, tallestMenu = 400, gapToAnchor = 6;
 constexpr int offCentre = 25; ///< The instance controls stand this far right of the editor's middle.
-constexpr int titleHeight = 33, margin = 5, columnWidth = 180, columnGap = 2;
+constexpr int titleHeight = 33, menuMargin = 5, columnWidth = 180, columnGap = 2;
 } // namespace
 
 OrvPresetMenu::OrvPresetMenu (juce::Component& anchorToUse, juce::Component& editorToUse,
@@ -120,12 +120,12 @@ void OrvPresetMenu::placeAboveAnchor()
 
 void OrvPresetMenu::resized()
 {
-    auto area = getLocalBounds().reduced (margin).withTop (titleHeight);
+    auto area = getLocalBounds().reduced (menuMargin).withTop (titleHeight);
 
     for (auto& column : columns)
         column.getComponent().setBounds (area.removeFromLeft (columnWidth + columnGap).withWidth (columnWidth));
 
-    details.setBounds (area.withTrimmedLeft (margin - columnGap));
+    details.setBounds (area.withTrimmedLeft (menuMargin - columnGap));
 }
 
 void OrvPresetMenu::paint (juce::Graphics& g)
