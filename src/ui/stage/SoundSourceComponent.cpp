@@ -10,6 +10,8 @@ namespace
 {
 const juce::Colour beamFill { 0xffff9f23 }, beamOutline { 0xffffc11a };
 const juce::Colour cabinetFill { 0xff2a2927 }, cabinetSheen { 0xff575651 };
+constexpr int shadowRadius = 8, sheenRadius = 2;
+constexpr float letterHeight = 10.0f;
 
 // A loudspeaker, in metres.
 constexpr float cabinetWidth = 0.41f, cabinetDepth = 0.54f, cabinetEdge = 0.1f;
@@ -41,6 +43,26 @@ juce::Path createRectangle (juce::Rectangle<float> area)
     return path;
 }
 
+/** Goes through an image of its own, because a shadow cast straight into a rotated context is several times slower. */
+void fillBlurred (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour colour, int radius)
+{
+    const auto reach = area.getSmallestIntegerContainer().expanded (radius + 1);
+
+    if (! g.clipRegionIntersects (reach))
+        return;
+
+    const juce::Image image (juce::Image::ARGB, reach.getWidth(), reach.getHeight(), true, juce::SoftwareImageType());
+
+    {
+        juce::Graphics inImage (image);
+        inImage.setOrigin (-reach.getPosition());
+        juce::DropShadow (colour, radius, {}).drawForPath (inImage, createRectangle (area));
+    }
+
+    g.setOpacity (1.0f);
+    g.drawImageAt (image, reach.getX(), reach.getY());
+}
+
 /** A ring that is closed for a source that radiates all round, and narrows to the front with its directivity. */
 void drawBeam (juce::Graphics& g, juce::Rectangle<float> square, float directivity)
 {
@@ -58,15 +80,15 @@ void drawBeam (juce::Graphics& g, juce::Rectangle<float> square, float directivi
 void drawCabinet (juce::Graphics& g, juce::Rectangle<float> body, float edge, const juce::String& letter)
 {
     const auto outline = createRectangle (body);
-    juce::DropShadow (juce::Colours::black, 8, {}).drawForPath (g, outline);
+    fillBlurred (g, body, juce::Colours::black, shadowRadius);
     g.setColour (cabinetFill);
     g.fillPath (outline);
 
     const juce::Graphics::ScopedSaveState state (g);
     g.reduceClipRegion (outline);
-    juce::DropShadow (cabinetSheen, 2, {}).drawForPath (g, createRectangle (body.reduced (edge)));
+    fillBlurred (g, body.reduced (edge), cabinetSheen, sheenRadius);
     g.setColour (juce::Colours::black);
-    g.fillPath (createLettering (letter, fonts::ofHeight (10.0f), body.translated (0.0f, 1.0f),
+    g.fillPath (createLettering (letter, fonts::ofHeight (letterHeight), body.translated (0.0f, 1.0f),
                                  juce::Justification::centred, 1.0f));
 }
 } // namespace
