@@ -36,7 +36,9 @@ void PaintCache::paint (juce::Graphics& g)
     if (std::exchange (pixelScale, scale) != scale)
         clear();
 
-    const auto needed = getTilesUnder (g.getClipBounds());
+    // Under a scale the clip bounds are rounded outwards, by a pixel or so.
+    const auto clip = g.getClipBounds();
+    const auto needed = getTilesUnder (clip.withLeft (std::max (0, clip.getX())).withTop (std::max (0, clip.getY())));
 
     // At low quality an image snaps to whole pixels. At a scale of 1.5 it often lies half-way between two, and the
     // nudge keeps rounding errors from sending neighbouring tiles different ways.
@@ -56,7 +58,8 @@ void PaintCache::paint (juce::Graphics& g)
 
 void PaintCache::forgetOutside (juce::Rectangle<int> area)
 {
-    const auto kept = getTilesUnder (area);
+    constexpr int roundingMargin = 2;
+    const auto kept = getTilesUnder (area.expanded (roundingMargin));
     std::erase_if (tiles, [&] (const auto& entry) { return ! kept.contains (entry.first.first, entry.first.second); });
 }
 

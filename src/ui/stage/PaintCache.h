@@ -18,7 +18,7 @@ class PaintCache
 public:
     explicit PaintCache (std::function<void (juce::Graphics&)> paintFunction) : painter (std::move (paintFunction)) {}
 
-    /** Fills the context's clip region, which must not reach above or to the left of (0, 0). */
+    /** Shows the part of the drawing that lies in the context's clip region. A drawing begins at (0, 0). */
     void paint (juce::Graphics&);
 
     /** For when the function would paint something else. */
