@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_packages=(g++ cmake ninja-build ccache pkg-config juce-modules-source fst-dev libfftw3-dev libxcursor-dev
-    libxcomposite-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted fonts-dejavu-core)
+    libxcomposite-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted fonts-dejavu-core locales)
 screen_packages=(xvfb xauth openbox xdotool)
 
 say() { printf '==> %s\n' "$*"; }
