@@ -53,7 +53,8 @@ void printTable (const Medians& of)
     row ("message thread, a change of room with 128 instances", of["changeOfRoom"] / 1e6, "ms", "at most 100");
     row ("128 instances on four threads", each / of["orchestraOnThreads"], "x one thread", "at least 3.5");
     row ("the worst host block of the 128", of["worstBlock"] / each, "x their average", "");
-    row ("Church, Decca Tree, stereo pair, \"Remove Transients\", 192 kHz", of["dearestScene"] / alone, "x the default", "");
+    row ("Church, Decca Tree, stereo pair, \"Remove Transients\", 192 kHz", of["dearestScene"] / alone, "x the default",
+         "");
 
     std::printf ("\nThe floor took %.2f microseconds.\n", floor / 1000.0);
 }

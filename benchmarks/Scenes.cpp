@@ -29,7 +29,10 @@ public:
     }
 
     ParameterStore& getStore() { return plugin->getPluginInstance().getParameterStore(); }
-    ParameterStore& getGroupStore() { return plugin->getGlobalProcessor().getInstanceGroups().getGroup (1)->getParameterStore(); }
+    ParameterStore& getGroupStore()
+    {
+        return plugin->getGlobalProcessor().getInstanceGroups().getGroup (1)->getParameterStore();
+    }
 
     void play (const float* input)
     {
@@ -58,7 +61,8 @@ private:
 std::vector<float> makeNoise (float level)
 {
     std::vector<float> noise (usualBlock);
-    std::ranges::generate (noise, [level, random = juce::Random (1)]() mutable { return level * (random.nextFloat() - 0.5f); });
+    std::ranges::generate (noise, [level, random = juce::Random (1)]() mutable
+                           { return level * (random.nextFloat() - 0.5f); });
     return noise;
 }
 

@@ -1,4 +1,5 @@
 #include "support/Listening.h"
+#include "support/TestWindow.h"
 
 #include <deque>
 #include <thread>
@@ -18,10 +19,8 @@ TEST (Churn, InstancesComeAndGoWhileOthersPlayUnderTwoEditors)
     while (playing.size() < numPlaying)
         playing.emplace_back (48000, blockSize);
 
-    const auto openEditor = [&] (size_t index)
-    { return std::unique_ptr<juce::AudioProcessorEditor> (playing[index].processor().createEditorIfNeeded()); };
-
-    std::array editors { openEditor (0), openEditor (1) };
+    const OpenEditor lastingEditor (playing[0]);
+    std::optional<OpenEditor> passingEditor (playing[1]);
     std::array<std::atomic<int>, 3> rounds {};
     std::array<std::atomic<bool>, numPlaying> hasSounded {};
     std::atomic<bool> allFinite { true };
@@ -91,7 +90,8 @@ TEST (Churn, InstancesComeAndGoWhileOthersPlayUnderTwoEditors)
 
             if (random.nextInt (10) == 0)
             {
-                track.groupStore (2).setValue (parameters::roomId, RoomRegistry::getAllRooms()[size_t (random.nextInt (10))]->getId());
+                track.groupStore (2).setValue (parameters::roomId,
+                                               RoomRegistry::getAllRooms()[size_t (random.nextInt (10))]->getId());
                 chooseMicrophones (track, 1 + random.nextInt (16));
             }
 
@@ -104,9 +104,8 @@ TEST (Churn, InstancesComeAndGoWhileOthersPlayUnderTwoEditors)
         const auto hasDoneItsShare = [=] (const auto& count) { return count >= roundsWanted * (reopened + 1) / 4; };
         EXPECT_TRUE (waitUntil ([&] { return std::ranges::all_of (rounds, hasDoneItsShare); }));
 
-        editors[0]->createComponentSnapshot (editors[0]->getLocalBounds());
-        editors[1].reset();
-        editors[1] = openEditor (1);
+        lastingEditor->createComponentSnapshot (lastingEditor->getLocalBounds());
+        passingEditor.emplace (playing[1]);
     }
 
     threads.resize (numAudioThreads);
@@ -116,7 +115,8 @@ TEST (Churn, InstancesComeAndGoWhileOthersPlayUnderTwoEditors)
 
     const auto listed = playing[0].global().getRegistry().getInstances();
     EXPECT_EQ (listed.size(), numPlaying);
-    EXPECT_EQ (std::ranges::adjacent_find (listed, std::greater_equal(), &PluginInstance::getPositionIndex), listed.end());
+    EXPECT_EQ (std::ranges::adjacent_find (listed, std::greater_equal(), &PluginInstance::getPositionIndex),
+               listed.end());
 }
 } // namespace
 } // namespace orv::test

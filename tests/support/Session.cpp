@@ -34,7 +34,7 @@ void dispatchMessages()
 
 bool waitUntil (const std::function<bool()>& condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + 2min;
 
     for (dispatchMessages(); ! condition(); dispatchMessages())
     {

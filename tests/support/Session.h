@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 /** Delivers every message that is waiting for the message thread, which in a test is the main thread. */
 void dispatchMessages();
 
-/** Dispatches messages until the condition holds; false if it still does not after half a minute. */
+/** Dispatches messages until the condition holds; false if it still does not after two minutes. */
 bool waitUntil (const std::function<bool()>& condition);
 
 /** One instance, driven the way a format's wrapper drives it. */

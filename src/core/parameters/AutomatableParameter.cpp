@@ -44,7 +44,10 @@ juce::String AutomatableParameter::getText (float normalised, int) const
 {
     // The host's float puts 0 dB a hair below zero, which must not read "-0.0".
     const auto tenths = std::round (denormalise (normalised) * 10.0);
-    return juce::String (tenths == 0.0 ? 0.0 : tenths / 10.0, 1);
+    const juce::String text (tenths == 0.0 ? 0.0 : tenths / 10.0, 1);
+
+    // JUCE writes the decimal separator of the host's locale, but reads only a point.
+    return text.replaceCharacter (',', '.');
 }
 
 float AutomatableParameter::getValueForText (const juce::String& text) const

@@ -51,7 +51,7 @@ std::vector<float> ReflectionIR::resample (std::span<const float> stored, int sa
         return { stored.begin(), stored.end() };
 
     const double ratio = static_cast<double> (storedSampleRate) / sampleRate;
-    const int length = getLength (sampleRate);
+    const int length = std::min (getLength (sampleRate), static_cast<int> (std::ssize (stored) / ratio) + 2);
     const int latency = static_cast<int> (juce::LagrangeInterpolator::getBaseLatency());
 
     // The interpolator reads as far as the output takes it, wherever the response ends.
@@ -66,6 +66,7 @@ std::vector<float> ReflectionIR::resample (std::span<const float> stored, int sa
 
     // A convolution sums over samples: twice as many of them would double its gain.
     juce::FloatVectorOperations::multiply (resampled.data(), static_cast<float> (ratio), length);
+    resampled.resize (static_cast<std::size_t> (getLength (sampleRate)));
     return resampled;
 }
 } // namespace orv

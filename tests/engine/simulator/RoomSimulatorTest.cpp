@@ -25,17 +25,14 @@ struct RoomSimulation : Session
         return 20.0 * std::log10 (std::abs (sum));
     }
 
-    /** The energy of the left output for a few thousand hertz of noise, which is the same sound at every rate. */
+    /** How much louder the left output is than a soft click, which is the same sound at every rate. */
     double measureLoudnessDb()
     {
-        const auto rate = track.processor().getSampleRate();
-        Signal chord (static_cast<size_t> (rate));
+        const auto rate = static_cast<int> (track.processor().getSampleRate());
+        auto click = makeSine (rate / 4000, 2000.0, rate);
+        click.resize (static_cast<size_t> (rate / 3));
 
-        for (auto hertz = 200.0; hertz < 3000.0; hertz *= 1.02)
-            std::ranges::transform (chord, makeSine (static_cast<int> (rate), hertz, rate, 0.01), chord.begin(),
-                                    std::plus());
-
-        return getEnergyDb (bounce (track, chord).left) - 10.0 * std::log10 (rate);
+        return getEnergyDb (bounce (track, click).left) - getEnergyDb (click);
     }
 
     Track track { 48000, 256 };
@@ -199,7 +196,7 @@ TEST_F (RoomSimulation, ReflectionsAreAsLoudAtEveryRate)
         for (const auto rate : { 44100, 96000, 192000 })
         {
             track.prepare (rate, 256);
-            EXPECT_NEAR (measureLoudnessDb(), reference, 1.5) << rate;
+            EXPECT_NEAR (measureLoudnessDb(), reference, 1.0) << rate;
         }
     }
 }
