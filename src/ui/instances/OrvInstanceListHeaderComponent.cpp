@@ -22,6 +22,12 @@ OrvInstanceListHeaderComponent::OrvInstanceListHeaderComponent (PluginInstance& 
     showGroup();
 }
 
+OrvInstanceListHeaderComponent::~OrvInstanceListHeaderComponent()
+{
+    // The group box closes its menu as it goes, and that sends mouse events.
+    removeMouseListener (&rowMouseListener);
+}
+
 void OrvInstanceListHeaderComponent::showGroup()
 {
     groupBox.setSelectedId (store.getInt (parameters::groupId), juce::dontSendNotification);

@@ -9,6 +9,7 @@ class OrvInstanceListHeaderComponent final : public InstanceStrip
 {
 public:
     explicit OrvInstanceListHeaderComponent (PluginInstance&);
+    ~OrvInstanceListHeaderComponent() override;
 
     void resized() override;
 
