@@ -3,8 +3,15 @@
 
 // FST ends a speaker arrangement in an open array. JUCE counts on room for eight speakers.
 #define VstSpeakerArrangement FstOpenSpeakerArrangement
+// FST gives the size of a pin's labels. JUCE takes that for their length, and ends them past the host's field.
+#define kVstMaxLabelLen fstLabelSize
+#define kVstMaxShortLabelLen fstShortLabelSize
 #include <pluginterfaces/fst/aeffect.h>
 #undef VstSpeakerArrangement
+#undef kVstMaxLabelLen
+#undef kVstMaxShortLabelLen
+
+constexpr int kVstMaxLabelLen = fstLabelSize - 1, kVstMaxShortLabelLen = fstShortLabelSize - 1;
 
 struct VstSpeakerArrangement
 {
