@@ -8,6 +8,11 @@ build_packages=(g++ cmake ninja-build ccache pkg-config juce-modules-source fst-
     libxcomposite-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted fonts-dejavu-core locales)
 screen_packages=(xvfb xauth openbox xdotool)
 
+artefacts=build/release/src/Orvanta2_artefacts/Release
+vst="$artefacts/VST/Orvanta 2.so"
+vst3="$artefacts/VST3/Orvanta 2.vst3"
+standalone="$artefacts/Standalone/Orvanta 2"
+
 say() { printf '==> %s\n' "$*"; }
 fail() { printf 'error: %s\n' "$*" >&2; exit 1; }
 
