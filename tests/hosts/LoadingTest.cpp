@@ -1,0 +1,160 @@
+#include "hosts/Libraries.h"
+
+#include "support/Signals.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+
+namespace orv::test
+{
+namespace
+{
+using testing::ElementsAre;
+
+/** Without the bypass switch, which a VST3 wrapper adds. */
+std::vector<juce::AudioProcessorParameter*> getOwnParameters (const HostedPlugin& plugin)
+{
+    std::vector all (plugin->getParameters().begin(), plugin->getParameters().end());
+    std::erase (all, plugin->getBypassParameter());
+    return all;
+}
+
+std::ptrdiff_t countThreads()
+{
+    return std::ranges::distance (std::filesystem::directory_iterator ("/proc/self/task"));
+}
+} // namespace
+
+TEST_P (BuiltLibrary, TellsTheHostWhatItIs)
+{
+    auto plugin = load();
+    plugin.prepare (48000.0, 512, Pace::live);
+    const auto description = plugin->getPluginDescription();
+
+    // Projects find their plug-in by this. Of a VST3's four words, JUCE's host shows a hash.
+    constexpr std::uint32_t maker = fourCharacterCode ("Kvan"), product = fourCharacterCode ("Orv2");
+    constexpr auto vst3Hash = ((0xabcdef01 * 31 + 0x9182faeb) * 31 + maker) * 31 + product;
+    EXPECT_EQ (static_cast<std::uint32_t> (description.uniqueId), isVst3() ? vst3Hash : maker);
+
+    EXPECT_EQ (plugin->getName(), "Orvanta 2");
+    EXPECT_EQ (description.manufacturerName, "kelvarin-audio");
+    EXPECT_EQ (description.version, isVst3() ? "2.0.1" : "2.0.1.0");
+    EXPECT_EQ (description.category, isVst3() ? "Fx|Spatial" : "Effect");
+    EXPECT_EQ (plugin->getTotalNumInputChannels(), 2);
+    EXPECT_EQ (plugin->getTotalNumOutputChannels(), 2);
+    EXPECT_EQ (plugin->getLatencySamples(), 192);
+    EXPECT_EQ (plugin->getTailLengthSeconds(), 0.0);
+    EXPECT_FALSE (plugin->acceptsMidi() || plugin->producesMidi());
+}
+
+TEST_P (BuiltLibrary, OffersFiveParametersForAutomation)
+{
+    const auto plugin = load();
+    std::vector<juce::String> shown;
+
+    for (const auto* parameter : getOwnParameters (plugin))
+    {
+        EXPECT_TRUE (parameter->isAutomatable());
+        shown.push_back (parameter->getName (64) + ": " + parameter->getCurrentValueAsText() + " "
+                         + parameter->getLabel());
+    }
+
+    EXPECT_THAT (shown, ElementsAre ("GainOffset LR: 0.0 db", "DelayOffset LR: 0.0 ms", "DirectSignal Level: 0.0 db",
+                                     "Early Reflections Level: 0.0 db", "Output Gain: 0.0 db"));
+}
+
+TEST_P (BuiltLibrary, ExportsItsEntryPointsAndNothingElse)
+{
+    juce::ChildProcess nm;
+    ASSERT_TRUE (nm.start ({ "nm", "--dynamic", "--defined-only", "--just-symbols", getBinary().getFullPathName() }));
+    auto symbols = juce::StringArray::fromLines (nm.readAllProcessOutput().trim());
+    symbols.sort (false);
+
+    EXPECT_EQ (symbols.joinIntoString (" ").toStdString(),
+               isVst3() ? "GetPluginFactory ModuleEntry ModuleExit" : "VSTPluginMain main");
+}
+
+TEST_P (BuiltLibrary, StateSavedFromOneInstanceRestoresIntoAnotherWithItsGroup)
+{
+    juce::MemoryBlock project;
+
+    {
+        auto first = load();
+        auto state = first.save();
+        state[parameters::instanceName] = "Horns";
+        state[parameters::groupId] = 5;
+        state[parameters::roomId] = fourCharacterCode ("Chur");
+        first.restore (state);
+        first->getParameters()[4]->setValue (0.5f);
+        first->getStateInformation (project);
+    }
+
+    // The groups went with the last instance, so the room can only come from the project.
+    auto second = load();
+    second->setStateInformation (project.getData(), static_cast<int> (project.getSize()));
+
+    const auto state = second.save();
+    EXPECT_EQ (state[parameters::instanceName].toString(), "Horns");
+    EXPECT_EQ (int (state[parameters::groupId]), 5);
+    EXPECT_EQ (int (state[parameters::roomId]), fourCharacterCode ("Chur"));
+    EXPECT_NEAR (state[parameters::outputGain], -18.27, 0.01);
+    EXPECT_NEAR (second->getParameters()[4]->getValue(), 0.5f, 1.0e-6f);
+}
+
+TEST_P (BuiltLibrary, InstancesShareTheirGroup)
+{
+    auto first = load(), second = load();
+    auto state = first.save();
+    state[parameters::seatingPlan] = 3;
+    first.restore (state);
+
+    EXPECT_EQ (int (second.save()[parameters::seatingPlan]), 3);
+}
+
+TEST_P (BuiltLibrary, MonoInputSoundsLikeTheSameSignalOnBothChannels)
+{
+    const auto bounce = [] (const juce::AudioChannelSet& input)
+    {
+        auto plugin = load();
+        EXPECT_TRUE (plugin->setBusesLayout ({ { input }, { juce::AudioChannelSet::stereo() } }));
+        plugin.prepare (48000.0, 512, Pace::offline);
+
+        // The first reflection comes later than this.
+        auto buffer = makeStereoNoise (1024);
+
+        if (input.size() == 1)
+            buffer.clear (1, 0, buffer.getNumSamples());
+
+        plugin.process (buffer);
+        return Signal (buffer.getReadPointer (1), buffer.getReadPointer (1) + buffer.getNumSamples());
+    };
+
+    const auto right = bounce (juce::AudioChannelSet::mono());
+    EXPECT_GT (std::ranges::max (right), 0.1f);
+    EXPECT_LT (getLargestDifference (right, bounce (juce::AudioChannelSet::stereo())), 1.0e-6f);
+}
+
+TEST_P (BuiltLibrary, UnloadingLeavesNoThreadBehind)
+{
+    // ThreadSanitizer starts a thread of its own along with the first other one.
+    std::thread ([] {}).join();
+    const auto threadsBefore = countThreads();
+
+    for (int round = 0; round < 5; ++round)
+    {
+        {
+            auto first = load(), second = load();
+            first.prepare (48000.0, 512, Pace::live);
+
+            auto buffer = makeStereoNoise (4096);
+            first.process (buffer);
+            ASSERT_GT (countThreads(), threadsBefore);
+        }
+
+        restartHost();
+        ASSERT_EQ (dlopen (getBinary().getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+        ASSERT_TRUE (waitUntil ([&] { return countThreads() <= threadsBefore; }));
+    }
+}
+} // namespace orv::test
