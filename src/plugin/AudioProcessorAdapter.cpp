@@ -1,7 +1,5 @@
 #include "plugin/AudioProcessorAdapter.h"
 
-#include "core/threads/ControlLock.h"
-
 namespace orv
 {
 namespace
@@ -19,12 +17,6 @@ AudioProcessorAdapter::AudioProcessorAdapter()
                                 .withInput ("Input", juce::AudioChannelSet::stereo())
                                 .withOutput ("Output", juce::AudioChannelSet::stereo()))
 {
-}
-
-AudioProcessorAdapter::~AudioProcessorAdapter()
-{
-    const ScopedControlLock lock;
-    instance.reset();
 }
 
 bool AudioProcessorAdapter::isBusesLayoutSupported (const BusesLayout& layout) const
@@ -55,19 +47,26 @@ void AudioProcessorAdapter::prepareToPlay (double sampleRate, int maximumExpecte
 {
     const auto wholeRate = sampleRate > 0.0 && sampleRate <= highestSampleRate ? static_cast<int> (sampleRate) : 0;
     signalPath.initialise (updateDesiredConfiguration (wholeRate, maximumExpectedSamplesPerBlock));
-    resetHostBypass();
+    forgetRecentInput();
 }
 
 void AudioProcessorAdapter::releaseResources()
 {
     signalPath.reset();
-    resetHostBypass();
+    forgetRecentInput();
 }
 
-void AudioProcessorAdapter::resetHostBypass()
+void AudioProcessorAdapter::reset()
+{
+    // All that a VST3 host may say between two bounces. It may say it on the audio thread, so the work is left to them.
+    signalPath.startAfreshOffline();
+    forgetRecentInput();
+}
+
+void AudioProcessorAdapter::forgetRecentInput()
 {
     const juce::ScopedLock scope (getCallbackLock());
-    std::ranges::for_each (hostBypass, &HostBypassDelay::reset);
+    recentInput = {};
 }
 
 void AudioProcessorAdapter::numChannelsChanged()
@@ -81,8 +80,8 @@ void AudioProcessorAdapter::processBlock (juce::AudioBuffer<float>& buffer, juce
         return;
 
     const juce::ScopedNoDenormals noDenormals;
-    hostBypass[0].remember (getChannel (buffer, 0));
-    hostBypass[1].remember (getChannel (buffer, getTotalNumInputChannels() > 1 ? 1 : 0));
+    recentInput[0].remember (getChannel (buffer, 0));
+    recentInput[1].remember (getChannel (buffer, getTotalNumInputChannels() > 1 ? 1 : 0));
 
     if (isNonRealtime())
         signalPath.processOffline (buffer);
@@ -92,15 +91,22 @@ void AudioProcessorAdapter::processBlock (juce::AudioBuffer<float>& buffer, juce
         initialiseAsync (buffer.getNumSamples()); // This block passes as it came: preparing is not for this thread.
 }
 
-void AudioProcessorAdapter::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+void AudioProcessorAdapter::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
-    if (buffer.getNumSamples() == 0 || buffer.getNumChannels() < numOutputs)
+    if (buffer.getNumChannels() < numOutputs)
         return;
 
-    if (getTotalNumInputChannels() == 1)
-        buffer.copyFrom (1, 0, buffer, 0, 0, buffer.getNumSamples());
+    // The path plays on unheard. Stopped, it would come back with the reflections of the moment it was bypassed in.
+    for (int start = 0; start < buffer.getNumSamples(); start += InputHistory::length)
+    {
+        const auto length = std::min (InputHistory::length, buffer.getNumSamples() - start);
+        juce::AudioBuffer<float> piece (buffer.getArrayOfWritePointers(), numOutputs, start, length);
 
-    hostBypass[0].delay (getChannel (buffer, 0));
-    hostBypass[1].delay (getChannel (buffer, 1));
+        const auto due = recentInput;
+        processBlock (piece, midi);
+
+        for (int channel = 0; const auto& history : due)
+            piece.copyFrom (channel++, 0, history.getOldest(), length);
+    }
 }
 } // namespace orv

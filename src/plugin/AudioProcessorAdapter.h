@@ -2,7 +2,7 @@
 
 #include "core/instances/PluginInstance.h"
 #include "engine/path/AudioSignalPath.h"
-#include "engine/path/HostBypassDelay.h"
+#include "engine/path/InputHistory.h"
 
 namespace orv
 {
@@ -12,12 +12,11 @@ namespace orv
 class AudioProcessorAdapter : public juce::AudioProcessor
 {
 public:
-    ~AudioProcessorAdapter() override;
-
     PluginInstance& getPluginInstance() { return *instance; }
 
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
     void releaseResources() override;
+    void reset() override;
     void numChannelsChanged() override;
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
@@ -46,7 +45,7 @@ public:
 protected:
     AudioProcessorAdapter();
 
-    std::shared_ptr<PluginInstance> instance = std::make_shared<PluginInstance> (*this);
+    const std::shared_ptr<PluginInstance> instance = std::make_shared<PluginInstance> (*this);
     AudioSignalPath signalPath { instance->getProcessorHandle() };
 
 private:
@@ -57,10 +56,10 @@ private:
     /** Notes the present channel counts and the given wishes. The block size never shrinks. */
     PlaybackConfiguration updateDesiredConfiguration (std::optional<int> sampleRate, int blockSize);
     void initialiseAsync (int blockSize);
-    void resetHostBypass();
+    void forgetRecentInput();
 
     juce::CriticalSection desiredLock;
     PlaybackConfiguration desired;
-    std::array<HostBypassDelay, numOutputs> hostBypass;
+    std::array<InputHistory, numOutputs> recentInput;
 };
 } // namespace orv

@@ -60,8 +60,8 @@ OrvUserInterface::~OrvUserInterface()
     unfocusAllComponents();
     juce::PopupMenu::dismissAllActiveMenus();
 
-    while (auto* modal = getCurrentlyModalComponent())
-        modal->exitModalState (0);
+    // Once each, not until none is left: off the message thread they only close later.
+    juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
 
     removeKeyListener (&list);
     setLookAndFeel (nullptr);

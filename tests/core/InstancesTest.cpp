@@ -86,6 +86,21 @@ TEST_F (Instances, SavedOrderComesBackInWhateverOrderTheHostRestores)
     } while (std::ranges::next_permutation (saved).found);
 }
 
+TEST_F (Instances, RevertingToAnotherOrderGivesThatOrder)
+{
+    createTracks (5);
+
+    for (const auto& saved : { std::array { 0, 1, 2, 3, 4 }, { 3, 2, 0, 1, 4 } })
+    {
+        advance (5s);
+
+        for (size_t i = 0; i < saved.size(); ++i)
+            tracks[i].restore (stateAt (saved[i]));
+    }
+
+    EXPECT_EQ (describeList(), "C0 D1 B2 A3 E4");
+}
+
 TEST_F (Instances, ACopyLandsBehindItsOriginalAndRestoringAgainMovesNothing)
 {
     createTracks (2);
@@ -96,6 +111,7 @@ TEST_F (Instances, ACopyLandsBehindItsOriginalAndRestoringAgainMovesNothing)
     createTracks (2);
     tracks[2].restore (stateAt (INT_MAX));
     tracks[3].restore (stateAt (3));
+    advance (5s);
     const auto before = describeList();
     EXPECT_TRUE (before.startsWith ("B3 ") && before.endsWith (" C1073741824")) << before;
 

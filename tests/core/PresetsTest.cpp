@@ -162,7 +162,6 @@ TEST_F (Presets, AProjectsPresetGivesItsNameButNotItsValues)
     for (const juce::String& path : { file.getFullPathName(), pipe, juce::String ("C:\\Presets\\Harp.orv2preset") })
     {
         track.store().setValue (parameters::preset, path);
-        advance (100ms);
         EXPECT_EQ (presets.getPresetFile().getPresetName(), "By hand");
     }
 

@@ -92,6 +92,23 @@ TEST_F (Processor, HostBypassIsAsLateAsReportedFromItsFirstSample)
                0.0f);
 }
 
+TEST_F (Processor, NothingOldIsHeardAfterTheHostsBypassOrItsReset)
+{
+    Track track (48000, 24000);
+    track.processor().setNonRealtime (true);
+    juce::MidiBuffer midi;
+
+    juce::AudioBuffer<float> silence (2, 24000);
+    silence.clear();
+    play (track, makeNoise (1000));
+    track.processor().processBlockBypassed (silence, midi);
+    EXPECT_LT (getEnergyDb (play (track, Signal (24000)).left), -200.0);
+
+    play (track, makeNoise (1000));
+    track.processor().reset();
+    EXPECT_LT (getEnergyDb (play (track, Signal (24000)).left), -200.0);
+}
+
 //======================================================================================================================
 using Bounce = Session;
 

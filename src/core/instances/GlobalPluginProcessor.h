@@ -10,7 +10,7 @@ class GlobalPluginProcessor
 public:
     virtual ~GlobalPluginProcessor() = default;
 
-    /** Both do nothing for an id that names no group. */
+    /** Under the control lock. Both do nothing for an id that names no group. */
     virtual void writeGroupState (juce::OutputStream&, int groupId) = 0;
     virtual void readGroupState (juce::InputStream&, int groupId) = 0;
 };

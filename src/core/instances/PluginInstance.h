@@ -10,7 +10,7 @@ namespace orv
 /** One instance of the plug-in as the registry and the editors see it: everything but its audio.
 
     It is shared, because a host may delete a processor on any thread while an editor is showing it. The editor then
-    keeps this part until it has taken its controls down. Let go of it on the message thread or under the control lock.
+    keeps this part until it has taken its controls down.
 */
 class PluginInstance final : private ParameterListener
 {

@@ -99,6 +99,9 @@ void SortedPluginInstanceList::positionIndexChanged (PluginInstance* instance)
 
 void SortedPluginInstanceList::positionIndexRestored (PluginInstance* instance, int savedPosition)
 {
+    restoringTimer.stop();
+    restoringTimer.start();
+
     const juce::ScopedLock scope (lock);
 
     if (auto restored = takeOut (*instance))
@@ -158,6 +161,12 @@ void SortedPluginInstanceList::insertRestored (Entry entry, int savedPosition)
     entry.savedPosition = savedPosition;
     entries.insert (place, std::move (entry));
     renumber();
+}
+
+void SortedPluginInstanceList::finishRestoring()
+{
+    const juce::ScopedLock scope (lock);
+    restoringTimer.stop();
 
     // With nobody left waiting for a state, the positions are final.
     if (std::ranges::all_of (entries, [] (auto& each) { return each.savedPosition.has_value(); }))

@@ -2,6 +2,7 @@
 
 #include "core/instances/GlobalPluginProcessor.h"
 #include "core/instances/PluginInstanceDatabase.h"
+#include "core/threads/ControlTimer.h"
 
 #include <optional>
 
@@ -53,6 +54,7 @@ private:
     Entries::iterator findInsertIndex (int position);
     void insertSorted (Entry, int position);
     void insertRestored (Entry, int savedPosition);
+    void finishRestoring();
     void renumber();
     void sendOrderChanged();
 
@@ -60,5 +62,8 @@ private:
     Entries entries;
     std::vector<PluginInstanceDatabase::Listener*> listeners; ///< Changed under both locks, walked under either.
     std::unique_ptr<GlobalPluginProcessor> globalProcessor;
+
+    /** No host says when it has restored the last instance, so a long enough pause has to. */
+    ControlTimer restoringTimer { std::chrono::seconds (5), [this] { finishRestoring(); } };
 };
 } // namespace orv

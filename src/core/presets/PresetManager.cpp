@@ -14,13 +14,6 @@ void removeProjectParameters (ParameterMap& map)
 }
 } // namespace
 
-PresetManager::PresetManager (ParameterStore& storeToUse)
-    : AsyncParameterListener ({ parameters::preset }),
-      store (storeToUse)
-{
-    listenTo (store);
-}
-
 juce::String PresetManager::savePreset (const juce::File& file)
 {
     auto map = store.toMap();
@@ -30,7 +23,7 @@ juce::String PresetManager::savePreset (const juce::File& file)
     map.writeToStream (data);
 
     // The texts are carried over from the preset in use, as they are now: the browser edits them in the file.
-    auto saved = presetFile;
+    auto saved = getPresetFile();
     std::ignore = saved.readFromFile (presetFile.getFile());
     saved.setData (data.getMemoryBlock());
 
@@ -74,10 +67,12 @@ juce::File PresetManager::toFile (const juce::String& storedPath)
     return isAbsolute ? juce::File (storedPath) : juce::File();
 }
 
-void PresetManager::handleAsyncParameterChange()
+const PresetFile& PresetManager::getPresetFile()
 {
     // Only for its name and texts: the project's own values are newer than the preset's. A missing file is no error.
     if (const auto named = toFile (store.getString (parameters::preset)); named != presetFile.getFile())
         std::ignore = presetFile.readFromFile (named);
+
+    return presetFile;
 }
 } // namespace orv

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/parameters/AsyncParameterListener.h"
+#include "core/parameters/ParameterStore.h"
 #include "core/presets/PresetFile.h"
 
 namespace orv
 {
 /** Saves and loads the sound of one instance, and knows the preset it came from. Message thread. */
-class PresetManager final : private AsyncParameterListener
+class PresetManager
 {
 public:
-    explicit PresetManager (ParameterStore&);
+    explicit PresetManager (ParameterStore& storeToUse) : store (storeToUse) {}
 
     /** Both return an error text, empty on success. */
     [[nodiscard]] juce::String savePreset (const juce::File&);
@@ -17,15 +17,15 @@ public:
     /** A name or a colour that the user gave the instance stays. */
     [[nodiscard]] juce::String loadPreset (const juce::File&);
 
-    /** The preset last saved or loaded, or the one that a restored project names. */
-    const PresetFile& getPresetFile() const { return presetFile; }
+    /** The preset last saved or loaded, or the one that a restored project names. That one is read only now, so
+        that loading a project never waits for a preset on a slow disk.
+    */
+    const PresetFile& getPresetFile();
 
     /** The file that a stored "Preset" names; none for a path that is not absolute on this system. */
     static juce::File toFile (const juce::String& storedPath);
 
 private:
-    void handleAsyncParameterChange() override;
-
     ParameterStore& store;
     PresetFile presetFile;
 };

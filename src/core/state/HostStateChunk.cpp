@@ -17,6 +17,7 @@ HostStateChunk::HostStateChunk (PluginInstance& instanceToUse, GlobalPluginProce
 
 void HostStateChunk::write (juce::OutputStream& stream) const
 {
+    const ScopedControlLock lock;
     auto map = instance.getParameterStore().toMap();
 
     stream.writeInt (magic);

@@ -6,6 +6,13 @@ InstanceGroup::InstanceGroup (int groupId, const OrvGlobalSettings& settings) : 
 {
 }
 
+void InstanceGroup::writeState (juce::OutputStream& stream)
+{
+    // Saved pans are believed, so those of an array that was chosen a moment ago must be set by now.
+    pipeline.catchUp();
+    store.writeToStream (stream);
+}
+
 void InstanceGroup::readState (juce::InputStream& stream)
 {
     const auto start = stream.getPosition();

@@ -18,6 +18,9 @@ public:
     ParameterStore& getParameterStore() { return store; }
     RoomRenderPipeline& getPipeline() { return pipeline; }
 
+    /** Under the control lock. */
+    void writeState (juce::OutputStream&);
+
     /** Restores the group from the rest of the stream. Every member brings the same map, and only the first one is
         applied: the bytes that were applied last are skipped. Under the control lock.
     */

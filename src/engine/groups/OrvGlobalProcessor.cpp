@@ -16,7 +16,7 @@ OrvGlobalProcessor::~OrvGlobalProcessor()
 void OrvGlobalProcessor::writeGroupState (juce::OutputStream& stream, int groupId)
 {
     if (auto* group = groups.getGroup (groupId))
-        group->getParameterStore().writeToStream (stream);
+        group->writeState (stream);
 }
 
 void OrvGlobalProcessor::readGroupState (juce::InputStream& stream, int groupId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/instances/PluginInstance.h"
+#include "core/parameters/AsyncParameterListener.h"
 #include "ui/presets/OrvPresetComponent.h"
 #include "ui/presets/PresetColumn.h"
 #include "ui/widgets/Overlay.h"

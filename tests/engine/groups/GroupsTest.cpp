@@ -30,6 +30,9 @@ TEST_F (Groups, PansFollowANewSetupButNotARestoredOne)
         EXPECT_THAT (getPans (track), ElementsAre (0.0f, 1.0f));
 
         chooseMicrophones (track, deccaTreeId);
+        edit<MicrophoneMixerParameters> (track.groupStore(), parameters::microphoneMixer,
+                                         [] (auto& mixer) { mixer.channels.resize (3); });
+        track.restore (track.save()); // Before any timer has seen the new setup.
         settle();
         EXPECT_THAT (getPans (track), ElementsAre (0.0f, 0.5f, 1.0f));
 
