@@ -181,15 +181,21 @@ TEST_P (BuiltLibrary, TakesRandomParameterValuesFromSeveralThreads)
         ASSERT_TRUE (playback.waitForMore (1000) && first.waitForMore (1000));
     }
 
+    // Not on the message thread, where JUCE's VST3 host would let these overtake random values that it still holds.
+    const auto setAll = [&] (const std::vector<float>& values)
+    {
+        const std::jthread thread (
+            [&]
+            {
+                for (int i = 0; i < parameters.size(); ++i)
+                    parameters[i]->setValue (values[size_t (i)]);
+            });
+    };
+
     // It still follows: into silence, and back.
-    for (auto* parameter : parameters)
-        parameter->setValue (0.0f);
-
+    setAll (std::vector (initialValues.size(), 0.0f));
     EXPECT_TRUE (playUntil (plugin, isSilent));
-
-    for (auto* parameter : parameters)
-        parameter->setValue (initialValues[size_t (parameter->getParameterIndex())]);
-
+    setAll (initialValues);
     EXPECT_TRUE (playUntil (plugin, comesFromTheLeft));
 }
 
