@@ -28,8 +28,8 @@ TEST_F (Parameters, GettersConvertWhateverIsStored)
     EXPECT_EQ (store.getInt (parameters::positionIndex), 0);
     EXPECT_TRUE (store.getValue (parameters::positionIndex).isVoid());
 
-    const std::pair<juce::var, int> cases[] = { { 2.9, 2 },   { -2.9, -2 },       { true, 1 }, { "7", 7 },
-                                                { "nan", 0 }, { 1e300, INT_MAX }, { {}, 0 } };
+    const std::pair<juce::var, int> cases[] = { { 2.9, 2 },   { -2.9, -2 },          { true, 1 },        { "7", 7 },
+                                                { "nan", 0 }, { "1e4294967297", 0 }, { 1e300, INT_MAX }, { {}, 0 } };
 
     for (const auto& [value, expected] : cases)
     {

@@ -98,10 +98,31 @@ TEST_F (Presets, SavedPresetCarriesTheSoundButNotOverTheUsersNameOrColour)
     EXPECT_EQ (other.instance().getPresetManager().getPresetFile().getData()[0], 17);
 }
 
+TEST_F (Presets, TextsSurviveSavingAndAnEditorOfXml)
+{
+    PresetFile preset;
+    ASSERT_EQ (
+        preset.readFromFile (write (zlib ("<?xml version=\"1.0\"?>\n<!-- <Mine> -->\n<Preset PresetData=\"4.......\"\n"
+                                          "Library = '\"&#x266b;&#228;\" &lt;&apos;&gt;'>\n<Notes/></Preset>\n"))),
+        "");
+    EXPECT_EQ (preset.getLibrary(), juce::String::fromUTF8 ("\"\u266b\u00e4\" <'>"));
+
+    const auto text = juce::String::fromUTF8 ("<a href='&amp;'>\n\t\"\U0001f3bb\"");
+    preset.setInstrument (text);
+    ASSERT_EQ (preset.writeToFile (preset.getFile()), "");
+
+    PresetFile again;
+    ASSERT_EQ (again.readFromFile (preset.getFile()), "");
+    EXPECT_EQ (again.getInstrument(), text);
+}
+
 TEST_F (Presets, WhatIsNoPresetIsRefusedAndChangesNothing)
 {
     const auto mute = StoredBytes().int32 (1).id ("PiMu").boolValue (true);
     const juce::String opening = presetText (mute).substr (0, presetText (mute).size() - 2) + ">";
+
+    const auto withLibrary = [&] (const char* rest)
+    { return opening.dropLastCharacters (1).toStdString() + " Library=" + rest; };
 
     const auto compressed = [] (const juce::String& text)
     {
@@ -117,6 +138,9 @@ TEST_F (Presets, WhatIsNoPresetIsRefusedAndChangesNothing)
         { "no dot", zlib ("<Preset PresetData=\"12\"/>") },
         { "false size", zlib ("<Preset PresetData=\"2000000000.AAAA\"/>") },
         { "map cut short", zlib (presetText (StoredBytes().int32 (2).id ("PiMu").boolValue (true))) },
+        { "cut in a reference", zlib (withLibrary ("\"&#x")) },
+        { "no such character", zlib (withLibrary ("\"&#x110000;\"/>")) },
+        { "overlong UTF-8", zlib (withLibrary ("\"\xc0\xaf\"/>")) },
         { "deep", compressed (opening + juce::String::repeatedString ("<a>", 200'000)) },
         { "huge", compressed (opening + juce::String::repeatedString (" ", 5'000'000) + "</Preset>") },
     };
@@ -166,6 +190,10 @@ TEST_F (Presets, AProjectsPresetGivesItsNameButNotItsValues)
     }
 
     EXPECT_FALSE (track.store().getBool (parameters::mute));
+
+    for (const auto& odd :
+         { juce::String ("~root"), juce::String ("/./.."), juce::String::repeatedString ("/", 60'000) })
+        EXPECT_EQ (PresetManager::toFile (odd), juce::File()) << odd.substring (0, 10);
 }
 } // namespace
 } // namespace orv::test

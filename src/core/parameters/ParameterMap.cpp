@@ -1,5 +1,7 @@
 #include "core/parameters/ParameterMap.h"
 
+#include "core/Utf8.h"
+
 #include <optional>
 
 namespace orv
@@ -64,12 +66,8 @@ std::optional<juce::var> readArray (juce::InputStream& stream, int nesting)
 std::optional<juce::var> toText (const juce::MemoryBlock& bytes)
 {
     // An embedded or missing terminator is no reason to lose a name.
-    const std::string text (bytes.begin(), std::find (bytes.begin(), bytes.end(), '\0'));
-
-    if (! juce::CharPointer_UTF8::isValidString (text.c_str(), static_cast<int> (text.size())))
-        return std::nullopt;
-
-    return juce::var (juce::String::fromUTF8 (text.c_str()));
+    const auto text = decodeUtf8 ({ bytes.begin(), std::find (bytes.begin(), bytes.end(), '\0') });
+    return text ? std::optional (juce::var (*text)) : std::nullopt;
 }
 
 /** Consumes exactly size bytes, whether or not they make a value. juce::var's own reader believes whatever it reads. */

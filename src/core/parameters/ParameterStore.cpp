@@ -3,8 +3,23 @@
 #include "core/parameters/AutomatableParameter.h"
 #include "core/parameters/HostProcessorHandle.h"
 
+#include <charconv>
+
 namespace orv
 {
+namespace
+{
+/** 0 for a text that begins with no number, or with one out of range. JUCE's own reader overflows on a long exponent.
+ */
+double parseNumber (const juce::String& text)
+{
+    const auto digits = text.trimCharactersAtStart (" +").toStdString();
+    auto number = 0.0;
+    std::from_chars (digits.data(), digits.data() + digits.size(), number);
+    return number;
+}
+} // namespace
+
 ParameterStore::ParameterStore (std::span<const ParameterDescriptor> parameters, HostProcessorHandle* hostToUse)
     : host (hostToUse)
 {
@@ -66,7 +81,7 @@ void ParameterStore::store (ParameterId id, const juce::var& value)
 
 double ParameterStore::toDouble (const juce::var& value)
 {
-    const auto number = static_cast<double> (value);
+    const auto number = value.isString() ? parseNumber (value.toString()) : static_cast<double> (value);
     return std::isfinite (number) ? number : 0.0;
 }
 

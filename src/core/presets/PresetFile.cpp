@@ -1,6 +1,7 @@
 #include "core/presets/PresetFile.h"
 
 #include "core/parameters/ParameterMap.h"
+#include "core/presets/OuterElement.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,7 +18,6 @@ constexpr auto microphonePositionAttribute = "Microphone-Position";
 
 // A preset is one tag and a few kilobytes.
 constexpr size_t maximumBytes = 1 << 20;
-constexpr int maximumTags = 32;
 
 std::filesystem::path toPath (const juce::File& file)
 {
@@ -35,15 +35,7 @@ std::unique_ptr<juce::XmlElement> unpack (juce::InputStream& packed)
 {
     juce::MemoryBlock bytes;
     juce::GZIPDecompressorInputStream (packed).readIntoMemoryBlock (bytes, maximumBytes + 1);
-    const std::string text (bytes.begin(), bytes.end());
-
-    // The parser recurses once for each level of nesting, and expands a document type's entities without end.
-    if (text.size() > maximumBytes || std::ranges::count (text, '<') > maximumTags
-        || text.find ("<!DOCTYPE") != std::string::npos
-        || ! juce::CharPointer_UTF8::isValidString (text.c_str(), static_cast<int> (text.size())))
-        return nullptr;
-
-    return juce::parseXML (juce::String::fromUTF8 (text.c_str()));
+    return bytes.getSize() <= maximumBytes ? readOuterElement ({ bytes.begin(), bytes.end() }) : nullptr;
 }
 
 juce::MemoryBlock pack (const juce::String& text)

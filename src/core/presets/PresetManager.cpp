@@ -62,9 +62,12 @@ juce::String PresetManager::loadPreset (const juce::File& file)
 
 juce::File PresetManager::toFile (const juce::String& storedPath)
 {
-    // JUCE counts "~name" as absolute, and would look that user up.
-    const auto isAbsolute = juce::File::isAbsolutePath (storedPath) && ! storedPath.startsWithChar ('~');
-    return isAbsolute ? juce::File (storedPath) : juce::File();
+    // JUCE tidies a path in quadratic time, makes "name" of "/../name", and for "~name" looks that user up.
+    constexpr int longestPath = 4096;
+    const auto isPlain = storedPath.length() <= longestPath && ! (storedPath + "/").contains ("/../")
+                         && ! storedPath.startsWithChar ('~');
+
+    return isPlain && juce::File::isAbsolutePath (storedPath) ? juce::File (storedPath) : juce::File();
 }
 
 const PresetFile& PresetManager::getPresetFile()

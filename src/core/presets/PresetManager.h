@@ -22,7 +22,7 @@ public:
     */
     const PresetFile& getPresetFile();
 
-    /** The file that a stored "Preset" names; none for a path that is not absolute on this system. */
+    /** The file that a stored "Preset" names; none for a path that this system would not have stored. */
     static juce::File toFile (const juce::String& storedPath);
 
 private:
