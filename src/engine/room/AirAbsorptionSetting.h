@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
+
 namespace orv
 {
 /** The value of "AirAbsorption". */
@@ -15,7 +17,11 @@ struct AirAbsorptionSetting
     juce::var toVar() const;
 
     /** The metres of air to simulate for a source this far away. Negative when the treble is to be lifted. */
-    double getEffectiveDistance (double metres) const { return metres + (amount < 0.0 ? 0.4 : 0.8) * amount - 6.0; }
+    double getEffectiveDistance (double metres) const
+    {
+        // Each percent below the editor's range would lift the highest treble by another third of a decibel.
+        return metres + (amount < 0.0 ? 0.4 : 0.8) * std::clamp (amount, -100.0, 100.0) - 6.0;
+    }
 
     bool operator== (const AirAbsorptionSetting&) const = default;
 };

@@ -8,8 +8,8 @@ namespace
 {
 using Weights = RoomSimulatorRouting::Weights;
 
-constexpr int routingMode = 2; // The only one: always written, and skipped on reading.
-constexpr float largestWeight = 10.0f;
+constexpr int routingMode = 2;        // The only one: always written, and skipped on reading.
+constexpr float largestWeight = 2.0f; // Twice what is ever written. Two of them multiply.
 constexpr Weights leftOnly { 1, 0 }, rightOnly { 0, 1 };
 
 std::vector<Weights> readWeights (ValueReader& reader, int maximumCount)

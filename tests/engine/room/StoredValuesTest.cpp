@@ -97,7 +97,7 @@ TEST (StoredValues, ReadAsTheirDefaultsWhenDamaged)
                                             patched (microphoneBytes, 52, 0.0f),
                                             patched (microphoneBytes, 60, -2.0f) });
     expectDefaults<RoomSimulatorRouting> (
-        { patched (routingBytes, 4, INT_MIN), patched (routingBytes, 8, nan), patched (routingBytes, 32, 1e6f) });
+        { patched (routingBytes, 4, INT_MIN), patched (routingBytes, 8, nan), patched (routingBytes, 32, 10.0f) });
     expectDefaults<RoomSimulatorSetup> ({ patched (simulatorBytes, 3, double (nan)) });
     expectDefaults<AirAbsorptionSetting> ({ patched (airBytes, 0, double (nan)), patched (airBytes, 0, -1e4) });
     expectDefaults<MicrophoneMixerChannelParameters> (
@@ -106,6 +106,11 @@ TEST (StoredValues, ReadAsTheirDefaultsWhenDamaged)
     juce::Array<juce::var> tooManyChannels;
     tooManyChannels.insertMultiple (0, channelBytes, 1000);
     expectDefaults<MicrophoneMixerParameters> ({ tooManyChannels, channelBytes });
+}
+
+TEST (StoredValues, LiftTheTrebleNoFurtherThanTheEditorCan)
+{
+    EXPECT_EQ (AirAbsorptionSetting::fromVar (patched (airBytes, 0, -200.0)).getEffectiveDistance (6.0), -40.0);
 }
 
 TEST (StoredValues, ValueOfAnotherTypeLeavesTheMicrophonesAsTheyAre)
