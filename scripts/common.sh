@@ -7,6 +7,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build_packages=(g++ cmake ninja-build ccache pkg-config juce-modules-source fst-dev libfftw3-dev libxcursor-dev
     libxcomposite-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-roboto-unhinted fonts-dejavu-core locales)
 screen_packages=(xvfb xauth openbox xdotool)
+fuzz_packages=(clang libclang-rt-dev llvm)
 
 artefacts=build/release/src/Orvanta2_artefacts/Release
 vst="$artefacts/VST/Orvanta 2.so"

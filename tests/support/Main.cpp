@@ -1,48 +1,15 @@
+#include "support/Environment.h"
+
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
-
-#include <cstdlib>
-#include <filesystem>
-
-namespace
-{
-/** Points the process at an empty home folder, so that no test can touch the user's settings or presets. */
-class TemporaryHome
-{
-public:
-    TemporaryHome()
-    {
-        if (mkdtemp (path.data()) == nullptr)
-            std::abort();
-
-        setenv ("HOME", path.c_str(), 1);
-        unsetenv ("XDG_CONFIG_HOME");
-    }
-
-    ~TemporaryHome() { std::filesystem::remove_all (path); }
-
-private:
-    std::string path = std::filesystem::temp_directory_path() / "orvanta-home-XXXXXX";
-};
-
-/** A display without a window manager lacks some atoms that JUCE names, and by default Xlib exits over that. */
-void ignoreDisplayErrors()
-{
-    using ErrorHandler = int (*) (void* display, void* error);
-    static juce::DynamicLibrary xlib ("libX11.so.6");
-
-    if (auto* setHandler = reinterpret_cast<ErrorHandler (*) (ErrorHandler)> (xlib.getFunction ("XSetErrorHandler")))
-        setHandler ([] (void*, void*) { return 0; });
-}
-} // namespace
 
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
 
-    ignoreDisplayErrors();
+    orv::test::ignoreDisplayErrors();
 
-    const TemporaryHome home;
+    const orv::test::TemporaryHome home;
     const juce::ScopedJuceInitialiser_GUI juce;
 
     return RUN_ALL_TESTS();

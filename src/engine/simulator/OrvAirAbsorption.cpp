@@ -61,7 +61,7 @@ AirAbsorptionFilter::Response OrvAirAbsorption::design (const FrequencyResponse&
 
     AirAbsorptionFilter::Response response;
     designTransform.inverse (bins, response);
-    std::ranges::rotate (response, response.begin() + length / 2);
+    std::rotate (response.begin(), response.begin() + length / 2, response.end());
     vectors::applyHammingWindow (response);
     return response;
 }
