@@ -178,7 +178,8 @@ juce::Font OrvLookAndFeel::getPopupMenuFont()
 
 void OrvLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
-    g.setColour (colours::atAlpha (colours::overlay, 0.8f));
+    // Where windows cannot be translucent, JUCE has painted the menu white, and that would show through.
+    g.setColour (colours::atAlpha (colours::overlay, juce::Desktop::canUseSemiTransparentWindows() ? 0.8f : 1.0f));
     g.fillRect (0, 0, width, height);
     g.setColour (colours::overlayOutline);
     g.drawRect (0, 0, width, height);
