@@ -4,7 +4,7 @@
 #include "ui/look/ScopedDefaultLookAndFeel.h"
 #include "ui/widgets/OrvArrowButton.h"
 #include "ui/widgets/OrvButtons.h"
-#include "ui/widgets/OrvHorizontalFader.h"
+#include "ui/widgets/Sliders.h"
 
 #include <gtest/gtest.h>
 

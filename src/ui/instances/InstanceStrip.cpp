@@ -5,14 +5,7 @@
 
 namespace orv
 {
-InstanceStrip::InstanceStrip (PluginInstance& instanceToShow)
-    : PluginInstanceComponent (instanceToShow),
-      switches (*this,
-                [this] (const ParameterDescriptor& parameter, bool value) { store.setValue (parameter, value); }),
-      watcher (store,
-               { parameters::solo, parameters::mute, parameters::bypass, parameters::instanceName,
-                 parameters::instanceColour },
-               [this] { showValues(); })
+InstanceStrip::InstanceStrip (PluginInstance& instanceToShow) : PluginInstanceComponent (instanceToShow)
 {
     nameLabel.setTitle ("Name");
     nameLabel.setEditable (false, true, false);
@@ -26,7 +19,7 @@ InstanceStrip::InstanceStrip (PluginInstance& instanceToShow)
     swatch.onChange = [this] { setInstanceColour (store, swatch.getColour()); };
     addAndMakeVisible (colourButton);
 
-    showValues();
+    showNameAndColour();
 }
 
 void InstanceStrip::setNumber (int newNumber)
@@ -35,13 +28,12 @@ void InstanceStrip::setNumber (int newNumber)
         repaint();
 }
 
-void InstanceStrip::showValues()
+void InstanceStrip::showNameAndColour()
 {
     // Setting the text would end the typing of a new one.
     if (const auto name = getInstanceName (store); name != nameLabel.getText())
         nameLabel.setText (name, juce::dontSendNotification);
 
-    switches.show ([this] (const auto& parameter, bool value) { return store.getBool (parameter) == value; });
     swatch.showColour (getInstanceColour (store));
     repaint();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/parameters/AsyncParameterListener.h"
 #include "ui/instances/InstanceSwitches.h"
 #include "ui/instances/OrvColourPicker.h"
 #include "ui/instances/PluginInstanceComponent.h"
 #include "ui/look/OrvLabel.h"
+#include "ui/widgets/Attachments.h"
 
 namespace orv
 {
@@ -39,14 +39,20 @@ protected:
     static void drawField (juce::Graphics&, juce::Rectangle<int>, const juce::String& caption, int captionWidth);
 
     OrvLabel nameLabel;
-    InstanceSwitches switches;
+    InstanceSwitches switches { *this };
 
 private:
-    void showValues();
+    void showNameAndColour();
 
     OrvButton colourButton;
     ColourComponent swatch;
     int number = 0;
-    ParameterWatcher watcher;
+
+    SwitchAttachment onOffAttachment { switches.onOff, store, parameters::bypass, SwitchAttachment::OnWhen::cleared };
+    SwitchAttachment soloAttachment { switches.solo, store, parameters::solo };
+    SwitchAttachment muteAttachment { switches.mute, store, parameters::mute };
+    ParameterWatcher watcher { store, { parameters::instanceName, parameters::instanceColour }, [this] {
+                                  showNameAndColour();
+                              } };
 };
 } // namespace orv

@@ -4,6 +4,10 @@ namespace orv
 {
 OrvListGlobalControls::OrvListGlobalControls (InstanceListView& instancesToShow) : instances (instancesToShow)
 {
+    switches.onOff.onClick = [this] { setOnAllInstances (parameters::bypass, ! switches.onOff.getToggleState()); };
+    switches.solo.onClick = [this] { setOnAllInstances (parameters::solo, switches.solo.getToggleState()); };
+    switches.mute.onClick = [this] { setOnAllInstances (parameters::mute, switches.mute.getToggleState()); };
+
     for (const auto& instance : instances.getInstances())
         watcher.listenTo (instance->getParameterStore());
 
@@ -34,14 +38,17 @@ void OrvListGlobalControls::setOnAllInstances (const ParameterDescriptor& parame
         instance->getParameterStore().setValue (parameter, value);
 }
 
+bool OrvListGlobalControls::isSetOnAnyInstance (const ParameterDescriptor& parameter, bool value) const
+{
+    return std::ranges::any_of (instances.getInstances(), [&] (const auto& instance)
+                                { return instance->getParameterStore().getBool (parameter) == value; });
+}
+
 void OrvListGlobalControls::showValues()
 {
-    switches.show (
-        [this] (const ParameterDescriptor& parameter, bool value)
-        {
-            return std::ranges::any_of (instances.getInstances(), [&] (const auto& instance)
-                                        { return instance->getParameterStore().getBool (parameter) == value; });
-        });
+    switches.onOff.setToggleState (isSetOnAnyInstance (parameters::bypass, false), juce::dontSendNotification);
+    switches.solo.setToggleState (isSetOnAnyInstance (parameters::solo, true), juce::dontSendNotification);
+    switches.mute.setToggleState (isSetOnAnyInstance (parameters::mute, true), juce::dontSendNotification);
 }
 
 void OrvListGlobalControls::resized()

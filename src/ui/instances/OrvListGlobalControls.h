@@ -20,10 +20,11 @@ private:
     void instanceRemoved (PluginInstance*) override;
 
     void setOnAllInstances (const ParameterDescriptor&, bool value);
+    bool isSetOnAnyInstance (const ParameterDescriptor&, bool value) const;
     void showValues();
 
     InstanceListView& instances;
-    InstanceSwitches switches { *this, std::bind_front (&OrvListGlobalControls::setOnAllInstances, this) };
+    InstanceSwitches switches { *this };
     ParameterWatcher watcher { { parameters::solo, parameters::mute, parameters::bypass }, [this] { showValues(); } };
 };
 } // namespace orv

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ui/instances/PluginInstanceComponent.h"
-#include "ui/panels/Attachments.h"
+#include "ui/widgets/Attachments.h"
 #include "ui/widgets/OrvButtons.h"
-#include "ui/widgets/OrvHorizontalFader.h"
+#include "ui/widgets/Sliders.h"
 
 namespace orv
 {

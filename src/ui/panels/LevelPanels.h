@@ -3,10 +3,10 @@
 #include "core/metering/Levels.h"
 #include "engine/room/RoomSimulatorSetup.h"
 #include "ui/instances/PluginInstanceComponent.h"
-#include "ui/panels/Attachments.h"
 #include "ui/panels/LevelMeterComponent.h"
-#include "ui/panels/Sliders.h"
+#include "ui/widgets/Attachments.h"
 #include "ui/widgets/OrvButtons.h"
+#include "ui/widgets/Sliders.h"
 
 namespace orv
 {

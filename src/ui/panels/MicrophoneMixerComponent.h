@@ -2,8 +2,8 @@
 
 #include "engine/room/MicrophoneMixerParameters.h"
 #include "ui/instances/SelectedGroupWatcher.h"
-#include "ui/panels/Sliders.h"
 #include "ui/widgets/OrvButtons.h"
+#include "ui/widgets/Sliders.h"
 
 namespace orv
 {

@@ -11,19 +11,13 @@ constexpr int rowHeight = PositionControls::height / 2;
 constexpr int letterColumn = 10, wordColumn = 36; // The room for the captions before the fields.
 } // namespace
 
-PositionControls::Field::Field (const char* unit) : Slider (LinearBarVertical, TextBoxLeft)
+PositionControls::Field::Field (const char* unit) : OrvSlider (LinearBarVertical, TextBoxLeft)
 {
     setTextValueSuffix (unit);
     setScrollWheelEnabled (false);
 
     // Otherwise the whole stage would lie within the height of one line of text.
     setSliderSnapsToMousePosition (false);
-}
-
-juce::String PositionControls::Field::getTextFromValue (double value)
-{
-    // Steps counted from the stage's edge can miss zero by a hair, which must not read "-0.0m".
-    return Slider::getTextFromValue (std::abs (value) < stepMetres / 2 ? 0.0 : value);
 }
 
 PositionControls::DirectionSlider::DirectionSlider() : Field ("deg")

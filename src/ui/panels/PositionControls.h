@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/room/StageDimensions.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "ui/widgets/Sliders.h"
 
 namespace orv
 {
@@ -31,11 +30,10 @@ public:
     void resized() override;
 
 private:
-    class Field : public juce::Slider
+    class Field : public OrvSlider
     {
     public:
         explicit Field (const char* unit);
-        juce::String getTextFromValue (double) override;
     };
 
     /** Either end of its travel lies on the opposite side of the circle. */

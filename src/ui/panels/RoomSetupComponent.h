@@ -2,7 +2,7 @@
 
 #include "ui/panels/Captions.h"
 #include "ui/panels/Choosers.h"
-#include "ui/panels/Sliders.h"
+#include "ui/widgets/Sliders.h"
 
 namespace orv
 {

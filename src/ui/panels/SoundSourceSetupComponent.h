@@ -4,10 +4,10 @@
 #include "engine/room/AirAbsorptionSetting.h"
 #include "engine/room/SoundSourceSetup.h"
 #include "ui/instances/PluginInstanceComponent.h"
-#include "ui/panels/Attachments.h"
 #include "ui/panels/PositionControls.h"
-#include "ui/panels/Sliders.h"
+#include "ui/widgets/Attachments.h"
 #include "ui/widgets/OrvButtons.h"
+#include "ui/widgets/Sliders.h"
 
 namespace orv
 {

@@ -49,6 +49,25 @@ protected:
 };
 } // namespace
 
+TEST_F (InstancePanels, ValuesHaveADecimalPointInAnyLocale)
+{
+    struct Comma final : std::numpunct<char>
+    {
+        char do_decimal_point() const override { return ','; }
+    };
+
+    const auto usual = std::locale::global (std::locale (std::locale(), new Comma));
+    editor.emplace (track);
+    type (slider<Speaker> ("X"), "-2.5");
+
+    EXPECT_EQ (textOf (slider<Speaker> ("X")), "-2.5m");
+
+    for (auto* control : findAll<juce::Slider> (**editor))
+        EXPECT_FALSE (control->getTextFromValue (control->getValue()).containsChar (',')) << control->getName();
+
+    std::locale::global (usual);
+}
+
 TEST_F (InstancePanels, FadersLetTheHostRecordEachMoveAsOneGesture)
 {
     for (const auto& [fader, parameter] : hostFaders())

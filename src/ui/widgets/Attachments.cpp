@@ -1,6 +1,6 @@
-#include "ui/panels/Attachments.h"
+#include "ui/widgets/Attachments.h"
 
-#include "ui/panels/Sliders.h"
+#include "ui/widgets/Sliders.h"
 
 namespace orv
 {

@@ -36,28 +36,53 @@ struct SliderScale
 
 inline constexpr int valueBoxWidth = 46, valueBoxHeight = 20;
 
+/** What all of the editor's sliders share: how they write their value. */
+class OrvSlider : public juce::Slider
+{
+public:
+    juce::String getTextFromValue (double value) override
+    {
+        // Steps that are counted from the minimum can miss zero by a hair, which must not read "-0.0".
+        const auto text = Slider::getTextFromValue (std::abs (value) < getInterval() / 2 ? 0.0 : value);
+
+        // JUCE writes the decimal separator of the host's locale, but reads only a point.
+        return text.replaceCharacter (',', '.');
+    }
+
+protected:
+    OrvSlider (SliderStyle style, TextEntryBoxPosition box) : Slider (style, box)
+    {
+        setTextBoxStyle (box, false, valueBoxWidth, valueBoxHeight);
+    }
+};
+
 /** A knob that is dragged up and down. It starts at the size that it needs together with its value box. */
-class Knob : public juce::Slider
+class Knob : public OrvSlider
 {
 public:
     static constexpr int diameter = 60;
 
-    Knob (const SliderScale& scale, TextEntryBoxPosition box) : Slider (RotaryVerticalDrag, box)
+    Knob (const SliderScale& scale, TextEntryBoxPosition box) : OrvSlider (RotaryVerticalDrag, box)
     {
-        setTextBoxStyle (box, false, valueBoxWidth, valueBoxHeight);
         scale.applyTo (*this);
         setSize (diameter + (box == TextBoxRight ? valueBoxWidth : 0),
                  diameter + (box == TextBoxBelow ? valueBoxHeight : 0));
     }
 };
 
-/** An upright fader for a level in dB, with its value below. All of them have the output gain's scale. */
-class LevelFader final : public juce::Slider
+/** A horizontal fader with its value below. */
+class OrvHorizontalFader : public OrvSlider
 {
 public:
-    LevelFader() : Slider (LinearVertical, TextBoxBelow)
+    OrvHorizontalFader() : OrvSlider (LinearHorizontal, TextBoxBelow) { setSize (100, 44); }
+};
+
+/** An upright fader for a level in dB, with its value below. All of them have the output gain's scale. */
+class LevelFader final : public OrvSlider
+{
+public:
+    LevelFader() : OrvSlider (LinearVertical, TextBoxBelow)
     {
-        setTextBoxStyle (TextBoxBelow, false, valueBoxWidth, valueBoxHeight);
         setScrollWheelEnabled (false);
         SliderScale::of (parameters::outputGain).applyTo (*this);
         setSize (valueBoxWidth, 169);
