@@ -137,6 +137,14 @@ TEST_F (InstanceListTest, ReturnRenamesAndTypingOutlastsOtherChanges)
     pressKey (*editor, { 'Y', {}, 'Y' });
     press (juce::KeyPress::returnKey);
     EXPECT_EQ (shown(), "A[XY]CDE 2XY");
+
+    // The keys go on working. A row is built anew when its instance moves, and what has been typed so far is kept.
+    press (juce::KeyPress::downKey);
+    press (juce::KeyPress::returnKey);
+    pressKey (*editor, { 'Z', {}, 'Z' });
+    tracks.at ('E').instance().setPositionIndex (PluginInstance::atFront);
+    settle();
+    EXPECT_EQ (shown(), "EAXY[Z]D 4Z");
 }
 
 TEST_F (InstanceListTest, DraggingARowMovesItsInstanceInEveryEditor)

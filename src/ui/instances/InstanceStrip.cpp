@@ -22,6 +22,12 @@ InstanceStrip::InstanceStrip (PluginInstance& instanceToShow) : PluginInstanceCo
     showNameAndColour();
 }
 
+InstanceStrip::~InstanceStrip()
+{
+    // The list makes new rows when instances come, go or move. A name that is being typed is taken, not lost.
+    nameLabel.hideEditor (false);
+}
+
 void InstanceStrip::setNumber (int newNumber)
 {
     if (std::exchange (number, newNumber) != newNumber)

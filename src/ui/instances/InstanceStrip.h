@@ -15,6 +15,7 @@ class InstanceStrip : public PluginInstanceComponent
 {
 public:
     explicit InstanceStrip (PluginInstance&);
+    ~InstanceStrip() override;
 
     /** The instance's place in the list, from 1. */
     int getNumber() const { return number; }

@@ -32,5 +32,32 @@ protected:
         editor->applyFontToAllText (isValue ? fonts::caption() : fonts::standard());
         return editor;
     }
+
+    void textEditorReturnKeyPressed (juce::TextEditor& editor) override
+    {
+        keepingKeyboard ([&] { Label::textEditorReturnKeyPressed (editor); });
+    }
+
+    void textEditorEscapeKeyPressed (juce::TextEditor& editor) override
+    {
+        keepingKeyboard ([&] { Label::textEditorEscapeKeyPressed (editor); });
+    }
+
+private:
+    /** A text editor that closes gives the keyboard to no one, and the list's keys would be dead until the next click.
+        This hands it to the nearest parent that takes it.
+    */
+    void keepingKeyboard (const std::function<void()>& endEdit)
+    {
+        SafePointer<Component> heir (hasKeyboardFocus (true) ? getParentComponent() : nullptr);
+
+        while (heir != nullptr && ! heir->getWantsKeyboardFocus())
+            heir = heir->getParentComponent();
+
+        endEdit();
+
+        if (heir != nullptr && heir->isShowing())
+            heir->grabKeyboardFocus();
+    }
 };
 } // namespace orv
