@@ -108,6 +108,20 @@ TEST (SharedResources, EveryImageHasTheSizeItIsDrawnFor)
     EXPECT_FALSE (gear.contains (0.0f, 0.0f));
 }
 
+TEST (SharedResources, TheBackgroundCarriesTheNameWhereEvenTheSmallestEditorShowsIt)
+{
+    const OrvLookAndFeel look;
+    const auto background = OrvLookAndFeel::getImage (InterfaceImage::background);
+    const auto letters = findPixels (background, [] (auto colour) { return colour.getPerceivedBrightness() > 0.6f; });
+    const auto figure = findPixels (background, isAmber);
+
+    // At 1000 pixels, the narrowest an editor can be, it shows the middle of the picture.
+    const Area shownAtTheTop { 300, 0, 1000, 56 };
+    EXPECT_GT (letters.getWidth(), 150);
+    EXPECT_TRUE (shownAtTheTop.contains (letters)) << letters.toString();
+    EXPECT_TRUE (shownAtTheTop.contains (figure)) << figure.toString();
+}
+
 TEST (SharedResources, AreDecodedOnceAndKeptUntilReleased)
 {
     const auto knobOfAnEditor = []
