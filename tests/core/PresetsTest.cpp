@@ -46,8 +46,9 @@ struct Presets : Session
 TEST_F (Presets, PresetSpeltOutByHandLoadsButNeverRegroupsTheInstance)
 {
     StoredBytes map;
-    map.int32 (4).id ("PiOG").doubleValue (-3.0).id ("PiNa").textValue ("Horns");
-    map.id ("OGrp").intValue (4).id ("PoSi").intValue (9);
+    map.int32 (7).id ("PiOG").doubleValue (-3.0).id ("PiNa").textValue ("Horns");
+    map.id ("OGrp").intValue (4).id ("PoSi").intValue (9).id ("PreN").textValue ("/elsewhere.orv2preset");
+    map.id ("PCCo").boolValue (true).id ("PiRe").boolValue (true);
     const auto file = write (zlib (presetText (map)));
 
     struct Host : juce::AudioProcessorParameter::Listener
@@ -67,6 +68,7 @@ TEST_F (Presets, PresetSpeltOutByHandLoadsButNeverRegroupsTheInstance)
     EXPECT_EQ (track.store().getString (parameters::preset), file.getFullPathName());
     EXPECT_EQ (track.store().getInt (parameters::groupId), 1);
     EXPECT_EQ (track.store().getInt (parameters::positionIndex), 0);
+    EXPECT_FALSE (track.store().getBool (parameters::changedColour) || track.store().getBool (parameters::renamed));
     EXPECT_EQ (presets.getPresetFile().getInstrument(), "Horn & Tuba");
     EXPECT_EQ (presets.getPresetFile().getLibrary(), "");
 }

@@ -20,6 +20,9 @@ TEST_F (Processor, TakesMonoOrStereoInAndOnlyStereoOut)
     EXPECT_FALSE (supports (Channels::disabled(), Channels::stereo()));
 
     ASSERT_TRUE (track.processor().setBusesLayout ({ { Channels::mono() }, { Channels::stereo() } }));
+    EXPECT_EQ (track.processor().getInputChannelName (0), "Channel 1");
+    EXPECT_FALSE (track.processor().isInputChannelStereoPair (0));
+    EXPECT_TRUE (track.processor().isOutputChannelStereoPair (1));
     track.prepare (48000, 256);
     track.processor().setNonRealtime (true);
 
