@@ -143,7 +143,9 @@ TEST_F (Presets, WhatIsNoPresetIsRefusedAndChangesNothing)
         { "cut in a reference", zlib (withLibrary ("\"&#x")) },
         { "no such character", zlib (withLibrary ("\"&#x110000;\"/>")) },
         { "overlong UTF-8", zlib (withLibrary ("\"\xc0\xaf\"/>")) },
-        { "deep", compressed (opening + juce::String::repeatedString ("<a>", 200'000)) },
+        { "never closed", zlib (opening.toStdString()) },
+        { "deep", zlib ((opening + juce::String::repeatedString ("<a>", 17) + "</Preset>").toStdString()) },
+        { "very deep", compressed (opening + juce::String::repeatedString ("<a>", 200'000)) },
         { "huge", compressed (opening + juce::String::repeatedString (" ", 5'000'000) + "</Preset>") },
     };
 

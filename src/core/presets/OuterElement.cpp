@@ -10,6 +10,9 @@ namespace
 {
 constexpr int maximumAttributes = 32;
 
+// We write no element inside the outer one; a person editing the file might add a few.
+constexpr int maximumDepth = 16;
+
 /** Takes pieces off the front of a text. */
 struct Scanner
 {
@@ -91,6 +94,27 @@ std::optional<juce::String> unescape (Scanner text)
     return decodeUtf8 (bytes);
 }
 
+/** Whether the elements inside stay within reason. They are not read, so a look at their tags is enough. */
+bool nestsWithinReason (std::string_view content)
+{
+    auto depth = 0;
+
+    // Linear, as each tag is passed once.
+    for (Scanner text { content }; text.takeUpTo ("<");)
+    {
+        const auto tag = text.takeUpTo (">").value_or ("");
+        const auto opensAnElement = ! tag.empty() && ! tag.starts_with ('/') && ! tag.starts_with ('!')
+                                    && ! tag.starts_with ('?') && ! tag.ends_with ('/');
+
+        depth += opensAnElement ? 1 : tag.starts_with ('/') ? -1 : 0;
+
+        if (depth > maximumDepth)
+            return false;
+    }
+
+    return true;
+}
+
 bool readAttribute (Scanner& text, juce::XmlElement& element)
 {
     const auto name = text.takeName();
@@ -127,7 +151,7 @@ std::unique_ptr<juce::XmlElement> readOuterElement (std::string_view utf8)
     while (! text.skipSpace().skip ("/>"))
     {
         if (text.skip (">"))
-            return text.takeUpTo ("</") ? std::move (element) : nullptr;
+            return nestsWithinReason (text.rest) && text.takeUpTo ("</") ? std::move (element) : nullptr;
 
         if (element->getNumAttributes() == maximumAttributes || ! readAttribute (text, *element))
             return nullptr;

@@ -6,7 +6,8 @@
 
 namespace orv
 {
-/** The name and attributes of an XML document's outer element, without whatever it encloses; null if it is malformed.
+/** The name and attributes of an XML document's outer element, without whatever it encloses; null if it is malformed
+    or what it encloses nests absurdly deep.
 
     For text that may be anything at all, which juce::parseXML() is not: it reads past the end of a text that stops in
     a character reference, recurses for every level of nesting, and takes quadratic time over entities.
