@@ -135,6 +135,22 @@ TEST_P (BuiltLibrary, MonoInputSoundsLikeTheSameSignalOnBothChannels)
     EXPECT_LT (getLargestDifference (right, bounce (juce::AudioChannelSet::stereo())), 1.0e-6f);
 }
 
+TEST_P (BuiltLibrary, HostsBypassPassesTheInputAsLateAsTheReportedLatency)
+{
+    auto plugin = load();
+    plugin.prepare (48000.0, 512, Pace::live);
+    ASSERT_NE (plugin->getBypassParameter(), nullptr);
+    plugin->getBypassParameter()->setValue (1.0f);
+
+    auto buffer = makeStereoNoise (4096);
+    const auto input = Signal (buffer.getReadPointer (0), buffer.getReadPointer (0) + buffer.getNumSamples());
+    plugin.process (buffer);
+
+    for (int channel = 0; channel < 2; ++channel)
+        EXPECT_EQ (Signal (buffer.getReadPointer (channel), buffer.getReadPointer (channel) + buffer.getNumSamples()),
+                   delayed (input, 192));
+}
+
 TEST_P (BuiltLibrary, UnloadingLeavesNoThreadBehind)
 {
     // ThreadSanitizer starts a thread of its own along with the first other one.
