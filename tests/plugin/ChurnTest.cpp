@@ -118,5 +118,47 @@ TEST (Churn, InstancesComeAndGoWhileOthersPlayUnderTwoEditors)
     EXPECT_EQ (std::ranges::adjacent_find (listed, std::greater_equal(), &PluginInstance::getPositionIndex),
                listed.end());
 }
+
+/** Some hosts prepare, reset and release on threads of their own while their audio thread plays on. */
+TEST (Churn, PreparingAndResettingOnOtherThreadsLeavesEveryBlockWhole)
+{
+    Track track (48000, 256);
+    std::atomic<int> preparations { 0 }, blocks { 0 };
+    std::atomic<bool> allFinite { true };
+    std::vector<std::jthread> threads;
+
+    threads.emplace_back (
+        [&] (std::stop_token stop)
+        {
+            for (juce::Random random (1); ! stop.stop_requested(); ++preparations)
+                track.processor().prepareToPlay (random.nextBool() ? 44100.0 : 48000.0, 64 + random.nextInt (512));
+        });
+
+    threads.emplace_back (
+        [&] (std::stop_token stop)
+        {
+            for (; ! stop.stop_requested(); juce::Thread::sleep (1))
+            {
+                track.processor().reset();
+                track.processor().releaseResources();
+            }
+        });
+
+    threads.emplace_back (
+        [&] (std::stop_token stop)
+        {
+            for (const auto noise = makeNoise (256); ! stop.stop_requested(); ++blocks)
+            {
+                auto left = noise, right = noise;
+                auto block = referTo (left, right, 0, 256);
+                track.process (block);
+                allFinite = allFinite && std::isfinite (getEnergyDb (left) + getEnergyDb (right));
+            }
+        });
+
+    EXPECT_TRUE (waitUntil ([&] { return preparations > 200 && blocks > 2000; }));
+    threads.clear();
+    EXPECT_TRUE (allFinite);
+}
 } // namespace
 } // namespace orv::test
