@@ -53,6 +53,10 @@ void printTable (const Medians& of)
     row ("message thread, a change of room with 128 instances", of["changeOfRoom"] / 1e6, "ms", "at most 100");
     row ("128 instances on four threads", each / of["orchestraOnThreads"], "x one thread", "at least 3.5");
     row ("the worst host block of the 128", of["worstBlock"] / each, "x their average", "");
+    row ("a drag among 64 sources, with its repaint", of["stageDrag/unscaled"] / 1e6, "ms", "at most 16.7");
+    row ("the same in an editor that the host scales by 1.5", of["stageDrag/scaled"] / 1e6, "ms", "at most 16.7");
+    row ("the same with the timers of its frame, on average", of["stageDragFrames"] / 1e6, "ms", "at most 16.7");
+    row ("the worst of those frames", of["worstFrame"] / 1e6, "ms", "");
     row ("Church, Decca Tree, stereo pair, \"Remove Transients\", 192 kHz", of["dearestScene"] / alone, "x the default",
          "");
 
