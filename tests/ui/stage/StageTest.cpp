@@ -392,5 +392,13 @@ TEST_F (Stage, DamagedValuesAreShownSensibly)
         selectGroup (2);
         EXPECT_EQ (viewport().getViewPosition(), Pixel (10, 100));
     }
+
+    // A room that does not exist shows as the default one, whose picture is taken once.
+    setInGroup (parameters::roomId, fourCharacterCode ("Chur"), 2);
+    setInGroup (parameters::roomId, fourCharacterCode ("Gone"), 2);
+    setInGroup (parameters::uiViewPosition, Array { 1, 2 }, 2);
+    setInGroup (parameters::seatingPlan, int (SeatingPlanId::choir), 2);
+    EXPECT_EQ (canvas().getStageDimensions().width, RoomRegistry::getDefaultRoom().getStageDimensions().width);
+    EXPECT_TRUE (track.groupStore (2).getValue (parameters::uiViewPosition).isArray());
 }
 } // namespace orv::test
