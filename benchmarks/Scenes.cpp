@@ -143,7 +143,7 @@ void dragged (benchmark::State& state)
 
 BENCHMARK (dragged);
 
-/** Also counts the slowest of a second's host blocks, for each instance and in nanoseconds. */
+/** Also counts the slowest single block that any of them took in a second of playing, in nanoseconds. */
 void orchestra (benchmark::State& state)
 {
     Scene scene (orchestraSize);
@@ -154,13 +154,14 @@ void orchestra (benchmark::State& state)
     std::chrono::duration<double, std::nano> worst {};
 
     for (int frames = 0; frames < usualRate; frames += usualBlock)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        scene.playRound();
-        worst = std::max<decltype (worst)> (worst, std::chrono::steady_clock::now() - start);
-    }
+        for (auto& player : scene.players)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            player.play (scene.noise.data());
+            worst = std::max<decltype (worst)> (worst, std::chrono::steady_clock::now() - start);
+        }
 
-    state.counters["worstBlock"] = worst.count() / orchestraSize;
+    state.counters["worstBlock"] = worst.count();
 }
 
 BENCHMARK (orchestra)->UseRealTime();
