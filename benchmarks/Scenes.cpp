@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <malloc.h>
+#include <sys/resource.h>
 
 // Unless a benchmark says otherwise, one iteration is 256 frames of one instance at 48 kHz.
 
@@ -143,7 +144,18 @@ void dragged (benchmark::State& state)
 
 BENCHMARK (dragged);
 
-/** Also counts the slowest single block that any of them took in a second of playing, in nanoseconds. */
+/** How often this thread has left its core so far. */
+long getContextSwitches()
+{
+    rusage usage {};
+    getrusage (RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+/** Also counts the slowest single block that any of them took in a second of playing, in nanoseconds. A block during
+    which the thread had to give up its core is left out: a host plays at a priority that other programs do not take it
+    from.
+*/
 void orchestra (benchmark::State& state)
 {
     Scene scene (orchestraSize);
@@ -156,9 +168,13 @@ void orchestra (benchmark::State& state)
     for (int frames = 0; frames < usualRate; frames += usualBlock)
         for (auto& player : scene.players)
         {
+            const auto switches = getContextSwitches();
             const auto start = std::chrono::steady_clock::now();
             player.play (scene.noise.data());
-            worst = std::max<decltype (worst)> (worst, std::chrono::steady_clock::now() - start);
+            const auto time = std::chrono::steady_clock::now() - start;
+
+            if (getContextSwitches() == switches)
+                worst = std::max<decltype (worst)> (worst, time);
         }
 
     state.counters["worstBlock"] = worst.count();
