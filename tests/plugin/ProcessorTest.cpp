@@ -167,5 +167,79 @@ TEST_F (Bounce, AutomationStartsItsRampWithTheNextBlock)
     EXPECT_NEAR (fading[4799], steady / 2, 1e-5);
     EXPECT_EQ (fading[9599], 0.0f);
 }
+
+TEST_F (Bounce, EachHostParameterArrivesWithTheNextBlockAndGlidesAsLive)
+{
+    // Parts that no random walk of a convolver reaches, so that two instances can sound alike to the sample.
+    const auto hearInputOffsetOnly = [] (Track& track)
+    { track.store().setValue (parameters::inputOffsetPrelisten, true); };
+    const auto hearDirectSoundOnly = [] (Track& track)
+    {
+        setSwitches (track, { .earlyReflectionsOn = false });
+        setAir (track, { .off = true });
+    };
+    const auto hearReflections = [] (Track& track) { setSwitches (track, { .directSignalOn = false }); };
+
+    struct Case
+    {
+        int index;
+        std::function<void (Track&)> setUp;
+        bool isExact = true;
+    };
+
+    const std::vector<Case> cases { { 0, hearInputOffsetOnly },
+                                    { 1, hearInputOffsetOnly },
+                                    { 2, hearDirectSoundOnly },
+                                    { 3, hearReflections, false },
+                                    { 4, hearInputOffsetOnly } };
+
+    // Each from a fresh registry, so that every render has its instance in the same place.
+    const auto render = [this] (const Case& test, bool offline, bool written)
+    {
+        Track track (48000, 480);
+        test.setUp (track);
+        track.processor().setNonRealtime (offline);
+
+        if (! offline)
+            settle();
+
+        play (track, Stereo { makeNoise (24000, 1), makeNoise (24000, 2) });
+
+        if (written)
+            track.processor().getParameters()[test.index]->setValue (0.2f);
+
+        // Live, the listeners' timer brings the change before the next block.
+        if (! offline)
+            advance (100ms);
+
+        return play (track, Stereo { makeNoise (19200, 3), makeNoise (19200, 4) });
+    };
+
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE (test.index);
+        const auto unchanged = render (test, true, false);
+        const auto bounced = render (test, true, true), live = render (test, false, true);
+        auto effect = 0.0f;
+
+        for (const auto& [output, liveOutput, before] : { std::tuple { &bounced.left, &live.left, &unchanged.left },
+                                                          { &bounced.right, &live.right, &unchanged.right } })
+        {
+            effect += getLargestDifference (*output, *before);
+
+            if (test.isExact)
+                EXPECT_LT (getLargestDifference (*output, *liveOutput), 1e-6f);
+
+            // A change that came even one tick late would leave ten windows at the old level.
+            for (int start = 0; start < 19200; start += 480)
+            {
+                const auto window = [&] (const Signal* signal) { return std::span (*signal).subspan (start, 480); };
+                EXPECT_NEAR (getEnergyDb (window (output)), getEnergyDb (window (liveOutput)), 0.5) << start;
+            }
+        }
+
+        EXPECT_GT (effect, 0.5f);
+    }
+}
 } // namespace
 } // namespace orv::test
