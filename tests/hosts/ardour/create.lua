@@ -1,6 +1,7 @@
 -- Makes a project of three noisy tracks with an instance on each, and saves it in the given folder.
 
--- Only the left of the stage is heard, and only if both the seats and the mute come back.
+-- Only the left of the stage is heard, and only if both the seats and the mute come back. Halfway through, automation
+-- turns every instance down to nothing.
 local players = {
     { name = "Violins", x = -6, muted = false },
     { name = "Violas", x = -5, muted = false },
@@ -31,8 +32,25 @@ local function makeChunk (player)
     return "<chunk>" .. io.popen ("base64 -w0 '" .. path .. "'"):read ("a") .. "</chunk>"
 end
 
+local sampleRate, outputGainIndex = 48000, 4
+
+-- The gain stays at its default until the given second, then falls to the lowest within 20 ms. (Ardour keeps plug-in
+-- automation in beats, where a step any steeper is lost.)
+local function turnDownAt (insert, seconds)
+    local list, curve, descriptor = ARDOUR.LuaAPI.plugin_automation (insert, outputGainIndex)
+    assert (not list:isnil (), "Ardour offers no automation of the gain")
+
+    for _, point in ipairs ({ { 0, descriptor.normal }, { seconds, descriptor.normal }, { seconds + 0.02, 0 } }) do
+        curve:add (Temporal.timepos_t (math.floor (point[1] * sampleRate)), point[2], false, false)
+    end
+
+    local parameter = Evoral.Parameter (ARDOUR.AutomationType.PluginAutomation, 0, outputGainIndex)
+    local control = insert:to_insert ():to_automatable ():automation_control (parameter, false)
+    control:set_automation_state (ARDOUR.AutoState.Play)
+end
+
 AudioEngine:set_backend ("None (Dummy)", "", "")
-local session = assert (create_session (arg[1], "project", 48000))
+local session = assert (create_session (arg[1], "project", sampleRate))
 
 for _, player in ipairs (players) do
     local track = session:new_audio_track (2, 2, nil, 1, player.name, ARDOUR.PresentationInfo.max_order,
@@ -42,6 +60,7 @@ for _, player in ipairs (players) do
 
     assert (track:add_processor_by_index (ARDOUR.LuaAPI.new_luaproc (session, "ACE Noise"), 0, nil, true) == 0)
     assert (track:add_processor_by_index (insert, 1, nil, true) == 0)
+    turnDownAt (insert, 5)
 end
 
 assert (session:save_state ("", false, false, false, false, false) == 0)
