@@ -1,5 +1,7 @@
 #include "core/instances/InstanceListView.h"
 
+#include "core/threads/ControlLock.h"
+
 namespace orv
 {
 InstanceListView::InstanceListView (SortedPluginInstanceList& registryToFollow) : registry (registryToFollow)
@@ -33,6 +35,9 @@ void InstanceListView::instanceOrderChanged()
 
 void InstanceListView::handleAsyncUpdate()
 {
+    // Components come and go for the rows, and each of their timers takes this lock. Taken once, it is not lost to a
+    // host thread that creates an instance between two of them.
+    const ScopedControlLock controlLock;
     const auto wasReordered = orderChanged.exchange (false);
     const auto before = std::exchange (instances, registry.getInstances());
 
