@@ -228,7 +228,9 @@ TEST_F (Bounce, EachHostParameterArrivesWithTheNextBlockAndGlidesAsLive)
             effect += getLargestDifference (*output, *before);
 
             if (test.isExact)
+            {
                 EXPECT_LT (getLargestDifference (*output, *liveOutput), 1e-6f);
+            }
 
             // A change that came even one tick late would leave ten windows at the old level.
             for (int start = 0; start < 19200; start += 480)

@@ -32,9 +32,9 @@ void dispatchMessages()
     }
 }
 
-bool waitUntil (const std::function<bool()>& condition)
+bool waitUntil (const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 2min;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
 
     for (dispatchMessages(); ! condition(); dispatchMessages())
     {

@@ -11,8 +11,8 @@ using namespace std::chrono_literals;
 /** Delivers every message that is waiting for the message thread, which in a test is the main thread. */
 void dispatchMessages();
 
-/** Dispatches messages until the condition holds; false if it still does not after two minutes. */
-bool waitUntil (const std::function<bool()>& condition);
+/** Dispatches messages until the condition holds; false if it still does not when the limit has passed. */
+bool waitUntil (const std::function<bool()>& condition, std::chrono::milliseconds limit = 2min);
 
 /** One instance, driven the way a format's wrapper drives it. */
 class Track
