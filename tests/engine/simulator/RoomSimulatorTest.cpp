@@ -131,16 +131,24 @@ TEST_F (RoomSimulation, FloorReflectionArrivesWithItsGainAtItsTime)
 {
     setSwitches (track, reflectionsOnly);
     setAir (track, { .off = true });
-    const auto response = getImpulseResponse().left;
+    const auto expectedDb = 20.0 * std::log10 (0.1506 * 1.678804 * 1.4125375);
 
     // 25.96 ms less the convolver's 512 samples, on the grid of 4; then the convolver again, and the latency.
-    const auto start = 732 + 512 + 192;
+    constexpr auto start = 732 + 512 + 192;
+    const auto response = getImpulseResponse().left;
     const std::span floor (response.data() + start, 512);
     const auto strongest = std::ranges::max_element (floor, {}, [] (float sample) { return std::abs (sample); });
 
     EXPECT_LT (getEnergyDb (std::span (response).first (start)), -110.0);
     EXPECT_NEAR (static_cast<double> (strongest - floor.begin()) / 48.0, 2.04, 0.03);
-    EXPECT_NEAR (getEnergyDb (floor), 20.0 * std::log10 (0.1506 * 1.678804 * 1.4125375), 1.0);
+    EXPECT_NEAR (getEnergyDb (floor), expectedDb, 1.0);
+
+    // The diffusor spreads it over one more response, a block later.
+    track.store().setValue (parameters::removeTransients, true);
+    const auto diffused = getImpulseResponse().left;
+
+    EXPECT_LT (getEnergyDb (std::span (diffused).first (start + 512)), -110.0);
+    EXPECT_NEAR (getEnergyDb (std::span (diffused).subspan (start + 512, 1024)), expectedDb, 1.0);
 }
 
 TEST_F (RoomSimulation, EveryRoomSoundsThroughEverySetup)
