@@ -346,13 +346,15 @@ TEST_F (LivePlayback, StructuralChangeArrivesEvenWhileTheHostPlaysNothing)
     EXPECT_LT (getEnergyDb (playTone (100ms)), -200.0);
 }
 
-TEST_F (LivePlayback, NoChangeClicksOrAllocates)
-{
-    Track other;
-    const auto set = [&] (const ParameterDescriptor& parameter, juce::var value)
-    { return [&, parameter, value] { track.store().setValue (parameter, value); }; };
+using Change = std::pair<const char*, std::function<void()>>;
 
-    const std::pair<const char*, std::function<void()>> changes[] = {
+/** Every change that can be made to an instance while it plays, besides automation. The other track is for solo. */
+std::vector<Change> listChanges (Track& track, Track& other)
+{
+    const auto set = [&] (const ParameterDescriptor& parameter, juce::var value)
+    { return [&track, parameter, value] { track.store().setValue (parameter, value); }; };
+
+    return std::vector<Change> {
         { "move",
           [&] {
               moveSource (track, { -3, 6, 1.5f });
@@ -385,16 +387,22 @@ TEST_F (LivePlayback, NoChangeClicksOrAllocates)
         { "solo", [&] { other.store().setValue (parameters::solo, true); } },
         { "solo off", [&] { other.store().setValue (parameters::solo, false); } },
         { "detection", [&] { track.store().getMeteringRegistry().startSignalListeners(); } },
-        { "automation",
-          [&]
-          {
-              automate = [&, random = juce::Random (1)]() mutable
-              {
-                  for (auto* parameter : track.processor().getParameters())
-                      parameter->setValue (0.5f + 0.1f * random.nextFloat());
-              };
-          } },
     };
+}
+
+TEST_F (LivePlayback, NoChangeClicksOrAllocates)
+{
+    Track other;
+    auto changes = listChanges (track, other);
+    changes.emplace_back ("automation",
+                          [&]
+                          {
+                              automate = [&, random = juce::Random (1)]() mutable
+                              {
+                                  for (auto* parameter : track.processor().getParameters())
+                                      parameter->setValue (0.5f + 0.1f * random.nextFloat());
+                              };
+                          });
 
     auto heard = playTone (1000ms);
 
@@ -408,6 +416,53 @@ TEST_F (LivePlayback, NoChangeClicksOrAllocates)
         EXPECT_LT (getSharpestKink (heard), largestSmoothKink) << name;
         EXPECT_EQ (std::exchange (allocations, 0), 0) << name;
     }
+}
+
+TEST_F (LivePlayback, EveryChangeIsSafeWhileAnotherThreadPlays)
+{
+    Track other;
+    std::atomic<int> blocksPlayed { 0 };
+    std::atomic<bool> allFinite { true };
+
+    const auto waitForBlocks = [&] (int count)
+    {
+        const auto target = blocksPlayed + count;
+        EXPECT_TRUE (waitUntil ([&] { return blocksPlayed >= target; }));
+    };
+
+    {
+        const std::jthread audio (
+            [&] (std::stop_token stop)
+            {
+                for (Signal left (blockSize), right (blockSize); ! stop.stop_requested(); ++blocksPlayed)
+                {
+                    std::copy_n (period.begin(), blockSize, left.begin());
+                    std::copy_n (period.begin(), blockSize, right.begin());
+                    auto buffer = referTo (left, right, 0, blockSize);
+                    track.process (buffer);
+
+                    if (! std::ranges::all_of (left, [] (float x) { return std::isfinite (x); }))
+                        allFinite = false;
+
+                    // A host leaves gaps between blocks, in which the frame manager can take the block lock.
+                    std::this_thread::sleep_for (1ms);
+                }
+            });
+
+        for (const auto& [name, change] : listChanges (track, other))
+        {
+            SCOPED_TRACE (name);
+            change();
+
+            for (int tick = 0; tick < 3; ++tick)
+            {
+                advance (250ms);
+                waitForBlocks (10);
+            }
+        }
+    }
+
+    EXPECT_TRUE (allFinite);
 }
 
 TEST_F (LivePlayback, AChangeTakenBackDuringItsFadeDoesNotClick)
