@@ -449,7 +449,14 @@ TEST_F (LivePlayback, EveryChangeIsSafeWhileAnotherThreadPlays)
                 }
             });
 
-        for (const auto& [name, change] : listChanges (track, other))
+        const auto prepare = [&] (double sampleRate, int size)
+        { return [&, sampleRate, size] { track.prepare (sampleRate, size); }; };
+        auto changes = listChanges (track, other);
+        changes.insert (changes.end(), { { "rate", prepare (96000, 2048) },
+                                         { "smaller block", prepare (44100, blockSize / 2) },
+                                         { "as before", prepare (rate, blockSize) } });
+
+        for (const auto& [name, change] : changes)
         {
             SCOPED_TRACE (name);
             change();
