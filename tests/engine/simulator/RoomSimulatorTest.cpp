@@ -118,6 +118,14 @@ TEST_F (RoomSimulation, APairReachesEachCapsuleOfTheTreeInItsOwnTime)
     setAir (track, { .off = true });
     track.groupStore().setValue (parameters::roomId, churchId);
     chooseMicrophones (track, deccaTreeId);
+    edit<MicrophoneMixerParameters> (track.groupStore(), parameters::microphoneMixer,
+                                     [] (auto& mixer)
+                                     {
+                                         mixer.channels.resize (3);
+
+                                         for (auto& channel : mixer.channels)
+                                             channel.levelDb = 0.0f;
+                                     });
     edit<SoundSourceSetup> (track.store(), parameters::soundSourceSetup,
                             [] (auto& pair) { pair.setStereo (0.25f, 2.0f); });
     moveSource (track, { 2, 5, 1.5f });
