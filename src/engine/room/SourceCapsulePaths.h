@@ -37,12 +37,14 @@ struct SourceCapsulePaths
     {
         constexpr auto unityGainMetres = 4.0f;
         constexpr auto nearestMetres = 0.1f; // A source can be put right on a capsule.
-        constexpr auto lossPerReflection = 0.2f;
+        constexpr auto lossPerReflection = 0.2;
 
         const auto polar = [] (float pattern, float cosine) { return pattern * cosine + 1.0f - pattern; };
+        const auto spread = unityGainMetres * polar (source.directivity, path.sourceCosine)
+                            / std::max (path.distance, nearestMetres) * polar (capsule.pattern, path.microphoneCosine);
 
-        return unityGainMetres * polar (source.directivity, path.sourceCosine) / std::max (path.distance, nearestMetres)
-               * polar (capsule.pattern, path.microphoneCosine) / (1.0f + lossPerReflection * float (path.getOrder()));
+        // The loss is divided out in double: a reflection keeps the gain it was voiced with to the last bit.
+        return static_cast<float> (spread / (1.0 + lossPerReflection * path.getOrder()));
     }
 
     bool operator== (const SourceCapsulePaths&) const = default;
