@@ -65,6 +65,12 @@ void DelayLine::readDelayedAdd (float* output, const float* input, int numSample
         output[i] += interpolate (i, delay.getValueAfter (i + 1)) * gain.getValueAfter (i + 1);
 }
 
+void DelayLine::skip (const float* input, int numSamples)
+{
+    startBlock (input, numSamples);
+    gainRamp.takeBlock (numSamples);
+}
+
 Glide DelayLine::startBlock (const float* input, int numSamples)
 {
     jassert (numSamples <= getConfiguration().blockSize);

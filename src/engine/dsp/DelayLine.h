@@ -32,6 +32,9 @@ public:
     /** output += delayed input * gain */
     void readDelayedAdd (float* output, const float* input, int numSamples);
 
+    /** Only writes, and moves on as a read would: an owner that is not listening keeps the recent past at hand. */
+    void skip (const float* input, int numSamples);
+
     GainRamp& getGainRamp() { return gainRamp; }
 
 private:

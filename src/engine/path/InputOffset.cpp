@@ -21,7 +21,6 @@ InputOffset::InputOffset (ParameterStore& storeToUse)
 
     members.add (delayLines);
     members.add (bypasser);
-    bypasser.setListener (this);
     listenTo (store);
 }
 
@@ -43,17 +42,16 @@ void InputOffset::handleAsyncParameterChange()
     bypasser.setBypassed (store.getBool (parameters::inputOffsetBypass));
 }
 
-void InputOffset::bypassStateChanged()
-{
-    // Not when a fade only turns round: the lines are being heard then.
-    if (bypasser.getState() == Bypasser::State::fadingToProcessing && bypasser.isLeavingRest())
-        delayLines.reset();
-}
-
 void InputOffset::applyOffset (juce::AudioBuffer<float>& buffer, int numSamples)
 {
     if (bypasser.isFullyBypassed())
+    {
+        // The lines go on listening, so that the stage comes back with the recent past rather than with a gap.
+        for (int channel : { 0, 1 })
+            delayLines[channel].skip (buffer.getReadPointer (channel), numSamples);
+
         return;
+    }
 
     bypasser.captureDry (buffer, numSamples);
 

@@ -10,7 +10,7 @@ namespace orv
 /** Evens out level and time between the two input channels, so that the sample library's own stereo position does
     not fight the one on our stage.
 */
-class InputOffset final : public AudioProcessingComponent, private AsyncParameterListener, private Bypasser::Listener
+class InputOffset final : public AudioProcessingComponent, private AsyncParameterListener
 {
 public:
     explicit InputOffset (ParameterStore&);
@@ -24,7 +24,6 @@ public:
 
 private:
     void handleAsyncParameterChange() override;
-    void bypassStateChanged() override;
 
     ParameterStore& store;
     StereoAudioProcessingComponent<DelayLine> delayLines;

@@ -96,6 +96,46 @@ TEST_F (SignalPath, OutputGainCombinesLevelsMuteAndEverybodysSolo)
     EXPECT_EQ (measureGain (track), 0.0f);
 }
 
+TEST_F (SignalPath, InputOffsetSwitchesWithoutAStepOrAComb)
+{
+    constexpr int rate = 48000, tickLength = rate / 100, numTicks = 200;
+
+    // Lifted, so that a few samples of silence stand out wherever they fall.
+    auto tone = makeSine (numTicks * tickLength, 97.0, rate, 0.2);
+    std::ranges::for_each (tone, [] (float& sample) { sample += 0.3f; });
+
+    for (const auto delayMs : { 0.0, 2.0, 15.0 })
+    {
+        Track live { rate, 256 };
+        live.store().setValue (parameters::inputOffsetPrelisten, true);
+        live.store().setValue (parameters::delayOffset, delayMs);
+        Signal heard;
+
+        for (int tick = 0; tick < numTicks; ++tick)
+        {
+            if (tick == 100 || tick == 140)
+                live.store().setValue (parameters::inputOffsetBypass, tick == 100);
+
+            const Signal piece (tone.begin() + tick * tickLength, tone.begin() + (tick + 1) * tickLength);
+            const auto heardNow = play (live, Stereo { piece, piece }).left;
+            heard.insert (heard.end(), heardNow.begin(), heardNow.end());
+            advance (10ms);
+        }
+
+        const auto switching = std::span (heard).subspan (rate / 2);
+
+        // The stage's own fade lines its two ends up: without offsets it cannot be heard at all.
+        if (delayMs == 0.0)
+        {
+            const auto expected = scaled (delayed (tone, 192), makeUpGain);
+            EXPECT_LT (getLargestDifference (switching, std::span (expected).subspan (rate / 2)), 1e-6f);
+        }
+
+        std::adjacent_difference (switching.begin(), switching.end(), switching.begin());
+        EXPECT_LT (getLargestStep (switching.subspan (1)), 2e-4f) << delayMs;
+    }
+}
+
 TEST (InputOffsetAnalysis, FindsKnownOffsetsAndRefusesImplausibleOnes)
 {
     const auto noise = makeNoise (96000);
