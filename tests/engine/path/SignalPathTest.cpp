@@ -156,6 +156,46 @@ TEST (InputOffsetAnalysis, FindsKnownOffsetsAndRefusesImplausibleOnes)
     }
 }
 
+TEST_F (SignalPath, DetectorAnalysesOnlyAWholeRecordingWhateverTheBlocks)
+{
+    constexpr int rate = 1000, length = 2 * rate, firstPart = 1200;
+    ParameterStore store (parameters::ofInstance);
+    InputOffsetDetector detector (store);
+    detector.setConfiguration ({ rate, 2, 2, 64 });
+    detector.prepare();
+    store.getMeteringRegistry().startSignalListeners();
+
+    // The two parts disagree, so that an analysis of the first alone would show. The first sample starts the recording.
+    auto left = makeNoise (length);
+    left[0] = 0.5f;
+    Signal right (length);
+
+    for (int i = 0; i < length; ++i)
+        right[i] = (i < firstPart ? 0.5f : 3.0f) * left[i];
+
+    right = delayed (right, 2);
+
+    const auto whole = InputOffsetDetector::analyse (left, right, rate);
+    const auto early =
+        InputOffsetDetector::analyse (std::span (left).first (firstPart), std::span (right).first (firstPart), rate);
+    ASSERT_NE (whole.gainOffsetDb, early.gainOffsetDb);
+
+    forEachRaggedBlock (length, 64,
+                        [&] (int start, int count)
+                        {
+                            for (const int numSamples : { 0, count, 0 })
+                            {
+                                auto block = referTo (left, right, start, numSamples);
+                                detector.process (block, block, numSamples);
+                                advance (100ms);
+                            }
+                        });
+
+    ASSERT_TRUE (waitUntil ([&] { return store.getDouble (parameters::delayOffset) != 0.0; }));
+    EXPECT_FLOAT_EQ (static_cast<float> (store.getDouble (parameters::gainOffset)), whole.gainOffsetDb);
+    EXPECT_FLOAT_EQ (static_cast<float> (store.getDouble (parameters::delayOffset)), whole.delayOffsetMs);
+}
+
 TEST_F (SignalPath, DetectorWritesWhatItMeasuredInTwoFullSecondsOfSignal)
 {
     const auto playLagging = [&] (int length, int lag)
@@ -164,6 +204,19 @@ TEST_F (SignalPath, DetectorWritesWhatItMeasuredInTwoFullSecondsOfSignal)
         play (track, Stereo { noise, delayed (scaled (noise, 0.5f), lag) });
         advance (100ms);
     };
+
+    // A VST3 host learns of values that it did not set itself only through the parameters' listeners.
+    struct Host : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int index, float value) override { seen[static_cast<size_t> (index)] = value; }
+        void parameterGestureChanged (int, bool) override {}
+        std::array<std::atomic<float>, 2> seen { -1.0f, -1.0f };
+    } host;
+
+    auto& hostGain = *track.processor().getParameters()[0];
+    auto& hostDelay = *track.processor().getParameters()[1];
+    hostGain.addListener (&host);
+    hostDelay.addListener (&host);
 
     track.store().getMeteringRegistry().startSignalListeners();
 
@@ -185,6 +238,12 @@ TEST_F (SignalPath, DetectorWritesWhatItMeasuredInTwoFullSecondsOfSignal)
     ASSERT_TRUE (waitUntil ([&] { return track.store().getDouble (parameters::delayOffset) != 0.0; }));
     EXPECT_NEAR (track.store().getDouble (parameters::gainOffset), 6.02, 0.02);
     EXPECT_EQ (track.store().getDouble (parameters::delayOffset), 2.0);
+
+    ASSERT_TRUE (waitUntil ([&] { return host.seen[1] >= 0.0f; }));
+    hostGain.removeListener (&host);
+    hostDelay.removeListener (&host);
+    EXPECT_EQ (hostGain.getText (host.seen[0], 10), "6.0");
+    EXPECT_EQ (hostDelay.getText (host.seen[1], 10), "2.0");
 }
 } // namespace
 } // namespace orv::test
