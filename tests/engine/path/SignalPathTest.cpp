@@ -136,6 +136,18 @@ TEST_F (SignalPath, InputOffsetSwitchesWithoutAStepOrAComb)
     }
 }
 
+TEST_F (SignalPath, DenormalsAreFlushedForTheBlockAndOnlyForIt)
+{
+    const auto tiny = std::numeric_limits<float>::denorm_min() * 1000.0f;
+    const auto [left, right] = bounce (track, Signal (1000, tiny));
+
+    EXPECT_EQ (left[500], 0.0f);
+    EXPECT_EQ (right[500], 0.0f);
+
+    volatile float afterwards = tiny;
+    EXPECT_NE (afterwards * makeUpGain, 0.0f);
+}
+
 TEST (InputOffsetAnalysis, FindsKnownOffsetsAndRefusesImplausibleOnes)
 {
     const auto noise = makeNoise (96000);
