@@ -3,6 +3,7 @@
 #include "core/FourCharacterCode.h"
 #include "engine/room/MicrophoneSetup.h"
 #include "engine/room/RoomRenderer.h"
+#include "support/CalculatedFigures.h"
 
 namespace orv::test
 {
@@ -32,11 +33,6 @@ struct Scene
         return RoomRenderer::renderReflectionPaths (state, sources, routing, maximumOrder);
     }
 };
-
-auto countPathsOfOrder (const SourceCapsulePaths& entry, int order)
-{
-    return std::ranges::count (entry.paths, order, &ReflectionPath::getOrder);
-}
 
 const Surface square (Rectangle3d ({ 0, 0, 0 }, { 2, 0, 0 }, { 0, 2, 0 }));
 
@@ -101,26 +97,8 @@ TEST (RoomRenderer, DefaultSceneGivesTheCalculatedPathsAndTaps)
 {
     const Scene scene;
     const auto entries = scene.render();
-    ASSERT_EQ (entries.size(), 2u);
-
-    for (const auto& entry : entries)
-    {
-        EXPECT_NEAR (entry.getDirectPath().distance, 6.0840, 0.00005);
-        EXPECT_NEAR (entry.getGain (entry.getDirectPath()), 0.5513, 0.00005);
-        EXPECT_EQ (countPathsOfOrder (entry, 1), 6);
-        EXPECT_EQ (countPathsOfOrder (entry, 2), 18);
-    }
-
-    const RoomTap expected[] { { -0.0114f, 124.84f }, { 0.0224f, 82.41f },  { 0.0349f, 122.66f },
-                               { 0.0942f, 78.90f },   { -0.0793f, 61.30f }, { 0.1506f, 25.96f } };
-    const auto taps = scene.state.getRoom().renderSpecification (scene.render (1).front());
-    ASSERT_EQ (taps.size(), std::size (expected));
-
-    for (size_t i = 0; i < taps.size(); ++i)
-    {
-        EXPECT_NEAR (taps[i].gain, expected[i].gain, 0.00005) << i;
-        EXPECT_NEAR (taps[i].delayMs, expected[i].delayMs, 0.005) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE (calculated::expectDefaultScene (entries));
+    calculated::expectDefaultFirstOrderTaps (scene.state.getRoom().renderSpecification (scene.render (1).front()));
 
     EXPECT_EQ (scene.render (0).front().paths.size(), 1u);
     EXPECT_EQ (scene.render (-1), entries);

@@ -1,5 +1,6 @@
 #include "engine/simulator/SoundSourceManager.h"
 #include "support/AllocationTrap.h"
+#include "support/CalculatedFigures.h"
 #include "support/Listening.h"
 
 #include <complex>
@@ -57,37 +58,15 @@ std::vector<SourceCapsulePaths> renderPaths (Track& track)
     return frame ? std::move (frame->pathLists) : std::vector<SourceCapsulePaths> {};
 }
 
-long countPathsOfOrder (const SourceCapsulePaths& entry, int order)
-{
-    return std::ranges::count (entry.paths, order, &ReflectionPath::getOrder);
-}
-
 // The figures of this test and the next two were calculated independently of this code.
 TEST_F (RoomSimulation, AnInstanceFindsTheCalculatedPathsAndTaps)
 {
     auto entries = renderPaths (track);
-    ASSERT_EQ (entries.size(), 2u);
-
-    for (const auto& entry : entries)
-    {
-        EXPECT_NEAR (entry.getDirectPath().distance, 6.0840, 0.00005);
-        EXPECT_NEAR (entry.getGain (entry.getDirectPath()), 0.5513, 0.00005);
-        EXPECT_EQ (countPathsOfOrder (entry, 1), 6);
-        EXPECT_EQ (countPathsOfOrder (entry, 2), 18);
-    }
+    ASSERT_NO_FATAL_FAILURE (calculated::expectDefaultScene (entries));
 
     auto& left = entries.front();
     std::erase_if (left.paths, [] (const auto& path) { return path.getOrder() > 1; });
-    const auto taps = RoomRegistry::getDefaultRoom().renderSpecification (left);
-    const std::pair<float, float> expected[] { { -0.0114f, 124.84f }, { 0.0224f, 82.41f },  { 0.0349f, 122.66f },
-                                               { 0.0942f, 78.90f },   { -0.0793f, 61.30f }, { 0.1506f, 25.96f } };
-    ASSERT_EQ (taps.size(), std::size (expected));
-
-    for (size_t i = 0; i < taps.size(); ++i)
-    {
-        EXPECT_NEAR (taps[i].gain, expected[i].first, 0.00005) << i;
-        EXPECT_NEAR (taps[i].delayMs, expected[i].second, 0.005) << i;
-    }
+    calculated::expectDefaultFirstOrderTaps (RoomRegistry::getDefaultRoom().renderSpecification (left));
 
     track.groupStore().setValue (parameters::roomId, churchId);
     chooseMicrophones (track, deccaTreeId);
