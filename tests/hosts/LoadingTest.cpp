@@ -127,7 +127,7 @@ TEST_P (BuiltLibrary, MonoInputSoundsLikeTheSameSignalOnBothChannels)
             buffer.clear (1, 0, buffer.getNumSamples());
 
         plugin.process (buffer);
-        return Signal (buffer.getReadPointer (1), buffer.getReadPointer (1) + buffer.getNumSamples());
+        return copyChannel (buffer, 1);
     };
 
     const auto right = bounce (juce::AudioChannelSet::mono());
@@ -143,12 +143,11 @@ TEST_P (BuiltLibrary, HostsBypassPassesTheInputAsLateAsTheReportedLatency)
     plugin->getBypassParameter()->setValue (1.0f);
 
     auto buffer = makeStereoNoise (4096);
-    const auto input = Signal (buffer.getReadPointer (0), buffer.getReadPointer (0) + buffer.getNumSamples());
+    const auto input = copyChannel (buffer, 0);
     plugin.process (buffer);
 
     for (int channel = 0; channel < 2; ++channel)
-        EXPECT_EQ (Signal (buffer.getReadPointer (channel), buffer.getReadPointer (channel) + buffer.getNumSamples()),
-                   delayed (input, 192));
+        EXPECT_EQ (copyChannel (buffer, channel), delayed (input, 192));
 }
 
 TEST_P (BuiltLibrary, UnloadingLeavesNoThreadBehind)

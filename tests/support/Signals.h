@@ -57,6 +57,13 @@ inline juce::AudioBuffer<float> referTo (Signal& left, Signal& right, int start,
     return { channels.data(), 2, start, numSamples };
 }
 
+/** One channel of a buffer, whole. */
+inline Signal copyChannel (const juce::AudioBuffer<float>& buffer, int channel)
+{
+    const auto* samples = buffer.getReadPointer (channel);
+    return { samples, samples + buffer.getNumSamples() };
+}
+
 /** Calls process (start, numSamples) until the length is covered, with blocks of 1, of the largest size, and of
     anything between. Does not allocate.
 */
