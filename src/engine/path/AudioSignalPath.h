@@ -46,6 +46,16 @@ public:
     void startAfreshOffline() { offlineStartsAfresh.store (true, std::memory_order_relaxed); }
 
 private:
+    /** "AudioPath Initialization": prepares the path again for the configuration last asked for, then ends. */
+    class InitializationThread final : public OnDemandThread
+    {
+    public:
+        explicit InitializationThread (AudioSignalPath& owner)
+            : OnDemandThread ("AudioPath Initialization", [&owner] { owner.initialiseAsRequested(); })
+        {
+        }
+    };
+
     template <typename Function>
     void whileSuspended (Function&&);
 
@@ -60,6 +70,6 @@ private:
 
     juce::CriticalSection pathLock, requestLock;
     std::optional<PlaybackConfiguration> request;
-    OnDemandThread initializationThread { "AudioPath Initialization", [this] { initialiseAsRequested(); } };
+    InitializationThread initializationThread { *this };
 };
 } // namespace orv

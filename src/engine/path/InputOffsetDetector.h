@@ -37,6 +37,16 @@ private:
         analysing
     };
 
+    /** "InputOffsetDetection": analyses one finished recording, then ends. */
+    class AnalyzingThread final : public OnDemandThread
+    {
+    public:
+        explicit AnalyzingThread (InputOffsetDetector& owner)
+            : OnDemandThread ("InputOffsetDetection", [&owner] { owner.runAnalysis(); })
+        {
+        }
+    };
+
     struct Recording
     {
         std::vector<float> left, right;
@@ -57,6 +67,6 @@ private:
 
     // Polled, because posting a message from the audio thread takes a lock and may allocate.
     ControlTimer timer { std::chrono::milliseconds (100), [this] { startAnalysisIfCaptured(); } };
-    OnDemandThread analyzingThread { "InputOffsetDetection", [this] { runAnalysis(); } };
+    AnalyzingThread analyzingThread { *this };
 };
 } // namespace orv
