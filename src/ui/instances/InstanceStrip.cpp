@@ -16,7 +16,6 @@ InstanceStrip::InstanceStrip (PluginInstance& instanceToShow) : PluginInstanceCo
     colourButton.setTitle ("Colour");
     colourButton.setWantsKeyboardFocus (false);
     colourButton.setSymbol (&swatch, face.getX(), face.getY(), face.getWidth(), face.getHeight());
-    swatch.onChange = [this] { setInstanceColour (store, swatch.getColour()); };
     addAndMakeVisible (colourButton);
 
     showNameAndColour();
@@ -42,6 +41,11 @@ void InstanceStrip::showNameAndColour()
 
     swatch.showColour (getInstanceColour (store));
     repaint();
+}
+
+void InstanceStrip::SwatchOwner::colourChanged()
+{
+    setInstanceColour (strip.store, strip.swatch.getColour());
 }
 
 void InstanceStrip::layOutStrip (int soloX)

@@ -45,8 +45,20 @@ protected:
 private:
     void showNameAndColour();
 
+    /** Writes the colour the user picks. Not the strip itself, whose colourChanged() is told of its own colours. */
+    class SwatchOwner final : public ColourListener
+    {
+    public:
+        explicit SwatchOwner (InstanceStrip& stripToServe) : strip (stripToServe) {}
+        void colourChanged() override;
+
+    private:
+        InstanceStrip& strip;
+    };
+
+    SwatchOwner swatchOwner { *this };
     OrvButton colourButton;
-    ColourComponent swatch;
+    ColourComponent swatch { swatchOwner };
     int number = 0;
 
     SwitchAttachment onOffAttachment { switches.onOff, store, parameters::bypass, SwitchAttachment::OnWhen::cleared };

@@ -91,7 +91,7 @@ void ColourComponent::mouseUp (const juce::MouseEvent& event)
         if (auto* owner = swatch.getComponent(); owner != nullptr && picked != owner->colour)
         {
             owner->showColour (picked);
-            juce::NullCheckedInvocation::invoke (owner->onChange);
+            owner->listener.colourChanged();
         }
     };
 

@@ -19,12 +19,21 @@ private:
     std::vector<std::unique_ptr<juce::Component>> cells;
 };
 
+/** Whoever owns a swatch, and turns the colour the user picks into the instance's. Message thread. */
+class ColourListener
+{
+public:
+    virtual ~ColourListener() = default;
+
+    /** The user has picked another colour; the swatch shows it already. */
+    virtual void colourChanged() = 0;
+};
+
 /** A swatch that opens the picker in a call-out box. The box may outlive it; picks then change nothing. */
 class ColourComponent final : public juce::Component
 {
 public:
-    /** The user has picked another colour. */
-    std::function<void()> onChange;
+    explicit ColourComponent (ColourListener& owner) : listener (owner) {}
 
     juce::Colour getColour() const { return colour; }
     void showColour (juce::Colour);
@@ -33,6 +42,7 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
 
 private:
+    ColourListener& listener;
     juce::Colour colour;
 };
 } // namespace orv
