@@ -15,7 +15,11 @@ PresetColumn::PresetColumn (Lists whatToList, juce::TimeSliceThread& scanThread)
       contents (&filter, scanThread)
 {
     view.setRowHeight (rowHeight);
-    view.addListener (this);
+    broadcaster.onSelectionChange = [this] { selectionChanged(); };
+    broadcaster.onClick = [this] (const juce::File& entry) { juce::NullCheckedInvocation::invoke (onClick, entry); };
+    broadcaster.onDoubleClick = [this] (const juce::File& entry)
+    { juce::NullCheckedInvocation::invoke (onDoubleClick, entry); };
+    view.addListener (&broadcaster);
 }
 
 void PresetColumn::showFolder (const juce::File& candidate)
@@ -64,15 +68,5 @@ void PresetColumn::selectionChanged()
 {
     if (! entryToSelect.has_value())
         juce::NullCheckedInvocation::invoke (onSelect, view.getSelectedFile());
-}
-
-void PresetColumn::fileClicked (const juce::File& entry, const juce::MouseEvent&)
-{
-    juce::NullCheckedInvocation::invoke (onClick, entry);
-}
-
-void PresetColumn::fileDoubleClicked (const juce::File& entry)
-{
-    juce::NullCheckedInvocation::invoke (onDoubleClick, entry);
 }
 } // namespace orv

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "ui/presets/FileSelectionBroadcaster.h"
 
 namespace orv
 {
 /** One column of the preset browser: the contents of a folder, scanned in the background. */
-class PresetColumn final : private juce::FileBrowserListener
+class PresetColumn final
 {
 public:
     enum class Lists
@@ -35,14 +35,12 @@ public:
     juce::Component& getComponent() { return view; }
 
 private:
-    void selectionChanged() override;
-    void fileClicked (const juce::File&, const juce::MouseEvent&) override;
-    void fileDoubleClicked (const juce::File&) override;
-    void browserRootChanged (const juce::File&) override {}
+    void selectionChanged();
 
     const Lists lists;
     juce::WildcardFileFilter filter;
     juce::DirectoryContentsList contents;
+    FileSelectionBroadcaster broadcaster; ///< Outlives the view that calls it.
     juce::FileListComponent view { contents };
     std::optional<juce::File> entryToSelect; ///< While there is one, rows come and go without the user's doing.
 };
