@@ -4,7 +4,15 @@
 
 namespace orv
 {
-void OrvRoomImage::paint (juce::Graphics& g, const StageMapping& mapping)
+std::unique_ptr<OrvRoomImage> OrvRoomImage::create (const OrvRoom& room)
+{
+    if (room.getPictureResourceName().isEmpty())
+        return std::make_unique<FreeFieldImage>();
+
+    return std::make_unique<OrvRenderedRoomImage> (room);
+}
+
+void OrvRenderedRoomImage::paint (juce::Graphics& g, const StageMapping& mapping)
 {
     const auto bounds = mapping.getPictureBounds().toFloat();
     const auto screenWidth = bounds.getWidth() * g.getInternalContext().getPhysicalPixelScaleFactor();
@@ -14,7 +22,7 @@ void OrvRoomImage::paint (juce::Graphics& g, const StageMapping& mapping)
     g.drawImage (getPictureForWidth (screenWidth), bounds);
 }
 
-const juce::Image& OrvRoomImage::getPictureForWidth (float screenPixels)
+const juce::Image& OrvRenderedRoomImage::getPictureForWidth (float screenPixels)
 {
     if (! picture)
     {

@@ -63,7 +63,7 @@ void StageCanvas::takeRoom (const OrvRoom& room)
     // It counts the pixels of one room's picture, and means nothing in another.
     getGroupStore().setValue (parameters::uiViewPosition, {});
 
-    roomImage.emplace (room);
+    roomImage = OrvRoomImage::create (room);
     imageArea = room.getImageArea();
     stageDimensions = room.getStageDimensions();
     juce::NullCheckedInvocation::invoke (onRoomChanged);

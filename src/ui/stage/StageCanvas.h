@@ -54,7 +54,7 @@ private:
     UserInterfaceGroupManager& groupManager;
     juce::Viewport& viewport;
 
-    std::optional<OrvRoomImage> roomImage;
+    std::unique_ptr<OrvRoomImage> roomImage;
     RoomImageArea imageArea;
     StageDimensions stageDimensions;
     SeatingPlanPreset::Shapes seatingAreas;
