@@ -46,3 +46,41 @@ find_path(FFTW_INCLUDE_DIR fftw3.h REQUIRED)
 add_library(orvanta_fftw INTERFACE)
 target_link_libraries(orvanta_fftw INTERFACE "${FFTW_LIBRARY}")
 target_include_directories(orvanta_fftw SYSTEM INTERFACE "${FFTW_INCLUDE_DIR}")
+
+# Has a plug-in format compile a copy of one of JUCE's wrappers in which one piece of text is replaced, for a fault of
+# the wrapper as packaged. A JUCE in which the text is not found stops the build: the correction is then to be looked
+# at again, not silently dropped.
+#   orvanta_correct_wrapper(<format> UNIT <the module's unit> WRAPPER <the file it includes> BECAUSE <why>
+#                           REPLACE <text> WITH <replacement>)
+function(orvanta_correct_wrapper format)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "UNIT;WRAPPER;BECAUSE;REPLACE;WITH" "")
+    get_target_property(module_path juce::juce_audio_plugin_client INTERFACE_JUCE_MODULE_PATH)
+    set(client "${module_path}/juce_audio_plugin_client")
+    set(original "${client}/${arg_WRAPPER}")
+
+    file(READ "${original}" source)
+    string(FIND "${source}" "${arg_REPLACE}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${original} no longer holds the text corrected because ${arg_BECAUSE}:\n${arg_REPLACE}")
+    endif()
+    string(REPLACE "${arg_REPLACE}" "${arg_WITH}" source "${source}")
+
+    # Rewritten only when it changes, so that configuring again compiles nothing.
+    set(copy "${CMAKE_BINARY_DIR}/corrected/${arg_WRAPPER}")
+    file(WRITE "${copy}.new" "// A corrected copy: ${arg_BECAUSE}.\n#line 1 \"${original}\"\n${source}")
+    file(COPY_FILE "${copy}.new" "${copy}" ONLY_IF_DIFFERENT)
+    file(REMOVE "${copy}.new")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${original}")
+
+    # The copy stands in for the module's unit, which does no more than include the wrapper. The wrapper's relative
+    # includes are found beside the original.
+    set(target juce_audio_plugin_client_${format})
+    get_target_property(units ${target} INTERFACE_SOURCES)
+    list(TRANSFORM units REPLACE "^${client}/${arg_UNIT}$" "${copy}" OUTPUT_VARIABLE corrected)
+    if(corrected STREQUAL units)
+        message(FATAL_ERROR "${target} no longer compiles ${arg_UNIT}")
+    endif()
+    get_filename_component(folder "${original}" DIRECTORY)
+    set_target_properties(${target} PROPERTIES INTERFACE_SOURCES "${corrected}")
+    target_include_directories(${target} INTERFACE "${folder}")
+endfunction()

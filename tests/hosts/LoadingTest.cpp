@@ -3,6 +3,7 @@
 #include "support/Signals.h"
 
 #include <dlfcn.h>
+#include <pluginterfaces/vst2.x/aeffect.h>
 
 #include <filesystem>
 
@@ -39,13 +40,30 @@ TEST_P (BuiltLibrary, TellsTheHostWhatItIs)
 
     EXPECT_EQ (plugin->getName(), "Orvanta 2");
     EXPECT_EQ (description.manufacturerName, "kelvarin-audio");
-    EXPECT_EQ (description.version, isVst3() ? "2.0.1" : "2.0.1.0");
+    // JUCE's host reads the VST 2.4 form of 2.0.1, the number 201, as four digits.
+    EXPECT_EQ (description.version, isVst3() ? "2.0.1" : "0.2.0.1");
     EXPECT_EQ (description.category, isVst3() ? "Fx|Spatial" : "Effect");
     EXPECT_EQ (plugin->getTotalNumInputChannels(), 2);
     EXPECT_EQ (plugin->getTotalNumOutputChannels(), 2);
     EXPECT_EQ (plugin->getLatencySamples(), 192);
     EXPECT_EQ (plugin->getTailLengthSeconds(), 0.0);
     EXPECT_FALSE (plugin->acceptsMidi() || plugin->producesMidi());
+
+    if (! isVst3())
+    {
+        // What a host shows as the plug-in's version is the vendor's.
+        struct : juce::ExtensionsVisitor
+        {
+            void visitVSTClient (const VSTClient& client) override { effect = client.getAEffectPtr(); }
+            AEffect* effect = nullptr;
+        } visitor;
+
+        plugin->getExtensions (visitor);
+        auto* effect = visitor.effect;
+        ASSERT_NE (effect, nullptr);
+        EXPECT_EQ (effect->version, 201);
+        EXPECT_EQ (effect->dispatcher (effect, effGetVendorVersion, 0, 0, nullptr, 0.0f), 201);
+    }
 }
 
 TEST_P (BuiltLibrary, OffersFiveParametersForAutomation)
