@@ -210,7 +210,9 @@ private:
             MicrophoneSetup::getSetupWithId (state.setupId).createCapsules (state);
         else
             for (int count = between (1, maximumNumCapsules); --count >= 0;)
-                state.capsules.push_back ({ makeLocalPosition(), makeDirection(), within (0, 1), between (0, 4) });
+                state.capsules.push_back (
+                    { makeLocalPosition(), makeDirection(), within (0, 1),
+                      between (MicrophoneCapsule::leftChannel, MicrophoneCapsule::centreChannel) });
 
         return state;
     }

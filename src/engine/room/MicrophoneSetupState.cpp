@@ -31,7 +31,7 @@ MicrophoneSetupState MicrophoneSetupState::fromVar (const juce::var& value)
 
     for (auto& capsule : state.capsules)
         capsule = { reader.readLocalPosition(), reader.readDirection(), reader.readFloat (0.0f, 1.0f),
-                    reader.readInt() };
+                    reader.readInt (MicrophoneCapsule::leftChannel, MicrophoneCapsule::centreChannel) };
 
     if (! reader.isIntact())
     {

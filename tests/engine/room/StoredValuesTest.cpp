@@ -94,8 +94,9 @@ TEST (StoredValues, ReadAsTheirDefaultsWhenDamaged)
           patched (sourceBytes, 33, 500.0f), patched (sourceBytes, 49, 0.0f), patched (sourceBytes, 57, 7.0f) });
     expectDefaults<MicrophoneSetupState> ({ patched (microphoneBytes, 4, 0), patched (microphoneBytes, 4, 17),
                                             patched (microphoneBytes, 32, 0), patched (microphoneBytes, 32, INT_MAX),
-                                            patched (microphoneBytes, 52, 0.0f),
-                                            patched (microphoneBytes, 60, -2.0f) });
+                                            patched (microphoneBytes, 52, 0.0f), patched (microphoneBytes, 60, -2.0f),
+                                            patched (microphoneBytes, 64, 0), patched (microphoneBytes, 64, 4),
+                                            patched (microphoneBytes, 64, 1'000'000'000) });
     expectDefaults<RoomSimulatorRouting> (
         { patched (routingBytes, 4, INT_MIN), patched (routingBytes, 8, nan), patched (routingBytes, 32, 10.0f) });
     expectDefaults<RoomSimulatorSetup> ({ patched (simulatorBytes, 3, double (nan)) });

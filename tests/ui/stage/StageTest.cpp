@@ -215,7 +215,10 @@ TEST_F (Stage, EachLobeStandsAtItsCapsuleAndPointsTheWayItFaces)
     for (const auto turns : { 0.0, 0.25, -0.4 })
     {
         MicrophoneSetupState state;
-        state.capsules = { { .position = { -1.5f, 0.5f, 0 }, .direction = { -0.8f, 0.6f, 0 }, .pattern = 0.5f } };
+        state.capsules = { { .position = { -1.5f, 0.5f, 0 },
+                             .direction = { -0.8f, 0.6f, 0 },
+                             .pattern = 0.5f,
+                             .outputChannel = MicrophoneCapsule::leftChannel } };
         state.setAngle (turns);
         setInGroup (parameters::microphoneSetup, state.toVar());
 
