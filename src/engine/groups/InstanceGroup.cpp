@@ -1,9 +1,17 @@
 #include "engine/groups/InstanceGroup.h"
 
+#include "core/threads/ControlLock.h"
+
 namespace orv
 {
 InstanceGroup::InstanceGroup (int groupId, const OrvGlobalSettings& settings) : id (groupId), pipeline (store, settings)
 {
+}
+
+MicrophoneSetupState InstanceGroup::getMicrophoneSetup()
+{
+    const ScopedControlLock lock;
+    return pipeline.getMicrophoneSetup();
 }
 
 void InstanceGroup::writeState (juce::OutputStream& stream)

@@ -18,6 +18,9 @@ public:
     ParameterStore& getParameterStore() { return store; }
     RoomRenderPipeline& getPipeline() { return pipeline; }
 
+    /** The group's microphone array as its rendering reads it. Any thread but the audio's: takes the control lock. */
+    MicrophoneSetupState getMicrophoneSetup();
+
     /** Under the control lock. */
     void writeState (juce::OutputStream&);
 

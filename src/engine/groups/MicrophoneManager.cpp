@@ -18,6 +18,12 @@ void MicrophoneManager::handleAsyncParameterChange()
     changed = true;
 }
 
+MicrophoneSetupState MicrophoneManager::getSetup()
+{
+    deliverPendingChange();
+    return setup;
+}
+
 bool MicrophoneManager::renderIfChanged (RoomRenderState& state)
 {
     if (! changed && state.erMorphing == settings.isERMorphing())

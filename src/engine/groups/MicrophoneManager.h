@@ -15,6 +15,11 @@ public:
     /** True if there was something to render. */
     bool renderIfChanged (RoomRenderState&);
 
+    /** The array as the store holds it now. A value of another type leaves the one read before it in force, so this
+        is the only reading of it: whoever shows or edits the array asks here.
+    */
+    MicrophoneSetupState getSetup();
+
     /** The stored mixer came with the stored setup, so its pans are the user's for just these capsules. */
     void keepRestoredPans();
 

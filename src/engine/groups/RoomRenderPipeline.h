@@ -26,6 +26,9 @@ public:
 
     const RoomRenderState& getState() const { return state; }
 
+    /** As the store holds it now, ahead of the state, which has it once it is rendered. */
+    MicrophoneSetupState getMicrophoneSetup() { return microphoneManager.getSetup(); }
+
     /** Brings the state up to date with the store, without waiting for the timers. */
     void catchUp();
 

@@ -14,27 +14,28 @@ public:
                           std::function<void()> handler)
         : manager (groupManager),
           onChange (std::move (handler)),
-          watcher (*store, watched, [this] { onChange(); })
+          watcher (group->getParameterStore(), watched, [this] { onChange(); })
     {
         manager.addSelectedGroupListener (*this);
     }
 
     ~SelectedGroupWatcher() override { manager.removeSelectedGroupListener (*this); }
 
-    /** The store being shown. It changes just before the handler is called for a new group. */
-    ParameterStore& getStore() const { return *store; }
+    /** The group being shown. It changes just before the handler is called for a new group. */
+    InstanceGroup& getGroup() const { return *group; }
+    ParameterStore& getStore() const { return group->getParameterStore(); }
 
 private:
     void selectedGroupChanged() override
     {
-        watcher.stopListeningTo (*store);
-        store = &manager.getSelectedGroup().getParameterStore();
-        watcher.listenTo (*store);
+        watcher.stopListeningTo (getStore());
+        group = &manager.getSelectedGroup();
+        watcher.listenTo (getStore());
         onChange();
     }
 
     UserInterfaceGroupManager& manager;
-    ParameterStore* store = &manager.getSelectedGroup().getParameterStore();
+    InstanceGroup* group = &manager.getSelectedGroup();
     const std::function<void()> onChange;
     ParameterWatcher watcher;
 };

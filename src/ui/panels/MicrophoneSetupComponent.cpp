@@ -15,7 +15,7 @@ MicrophoneSetupComponent::MicrophoneSetupComponent (UserInterfaceGroupManager& m
 
 MicrophoneSetupState MicrophoneSetupComponent::readArray() const
 {
-    return MicrophoneSetupState::fromVar (group.getStore().getValue (parameters::microphoneSetup));
+    return group.getGroup().getMicrophoneSetup();
 }
 
 StageDimensions MicrophoneSetupComponent::getStage() const

@@ -52,7 +52,7 @@ void MicrophoneSetupControl::showParameters()
 // Also before every write, so that a drag does not undo a change that the watcher has yet to deliver.
 void MicrophoneSetupControl::readState()
 {
-    state = MicrophoneSetupState::fromVar (group.getStore().getValue (parameters::microphoneSetup));
+    state = group.getGroup().getMicrophoneSetup();
 }
 
 Vector3d MicrophoneSetupControl::getStagePosition() const

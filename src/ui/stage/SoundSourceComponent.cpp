@@ -164,8 +164,7 @@ void SoundSourceComponent::directionHandleDoubleClicked()
     constexpr Vector3d towardsAudience { 0, -1, 0 };
     constexpr float samePlace = 10.0f * std::numeric_limits<float>::epsilon();
 
-    const auto microphones =
-        MicrophoneSetupState::fromVar (canvas.getGroupStore().getValue (parameters::microphoneSetup));
+    const auto microphones = canvas.getGroup().getMicrophoneSetup();
     const auto way = microphones.getPositionClampedToStage (canvas.getStageDimensions()) - getStagePosition();
     setStageDirection (way.dot (way) < samePlace ? towardsAudience : way);
 }

@@ -32,7 +32,8 @@ public:
     const StageDimensions& getStageDimensions() const { return stageDimensions; }
 
     PluginInstanceSelection& getSelection() const { return selection; }
-    ParameterStore& getGroupStore() const { return groupManager.getSelectedGroup().getParameterStore(); }
+    InstanceGroup& getGroup() const { return groupManager.getSelectedGroup(); }
+    ParameterStore& getGroupStore() const { return getGroup().getParameterStore(); }
 
     void paint (juce::Graphics&) override;
     void mouseDown (const juce::MouseEvent&) override { panApplied = {}; }

@@ -140,6 +140,37 @@ TEST_F (GlobalControls, SetupThatIsNotOnOfferFallsBackToEbs)
     EXPECT_EQ (array().setupId, 5);
 }
 
+TEST_F (GlobalControls, ValueOfAnotherTypeLeavesTheArrayThatIsHeard)
+{
+    choose<MicrophoneChooser> ("ORTF");
+    type (slider<MicrophoneSetupComponent> ("X"), "4");
+    tick();
+
+    for (const auto reopened : { false, true })
+    {
+        if (reopened)
+            editor.reset();
+
+        group.setValue (parameters::microphoneSetup, SoundSourceSetup::fromVar ({}).toVar());
+        tick();
+
+        if (reopened)
+            editor.emplace (track);
+
+        EXPECT_EQ (shown<MicrophoneChooser>(), "ORTF") << reopened;
+        EXPECT_EQ (textOf (slider<MicrophoneSetupComponent> ("X")), "4.0m") << reopened;
+    }
+
+    type (slider<MicrophoneSetupComponent> ("Y"), "1");
+    tick();
+    EXPECT_EQ (array().setupId, 9);
+    EXPECT_EQ (array().position, (Vector3d { 4, 1, 2.5f }));
+
+    group.setValue (parameters::microphoneSetup, SoundSourceSetup::fromVar ({}).toVar());
+    choose<MicrophoneChooser> ("XY90");
+    EXPECT_EQ (array().position, (Vector3d { 4, 1, 2.5f })) << "a new array stands where the old one is heard";
+}
+
 TEST_F (GlobalControls, PositionFieldsKeepEveryCapsuleOnTheStage)
 {
     choose<MicrophoneChooser> ("AB 200");

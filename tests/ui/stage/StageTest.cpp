@@ -208,6 +208,39 @@ TEST_F (Stage, TheMicrophonesOfTheSelectedGroupMoveAndTurn)
     EXPECT_EQ (microphones().getBounds().getCentre(), pixelAt (0, -3));
 }
 
+TEST_F (Stage, AValueOfAnotherTypeLeavesTheArrayThatIsHeardOnTheStage)
+{
+    MicrophoneSetupState ortf;
+    ortf.position = { 4, 2, 2.5f };
+    MicrophoneSetup::getSetupWithId (9).createCapsules (ortf);
+    setInGroup (parameters::microphoneSetup, ortf.toVar());
+    const auto heard = [this]
+    { return (*editor)->getGroupManager().getSelectedGroup().getPipeline().getState().getMicrophoneSetup(); };
+
+    for (const auto reopened : { false, true })
+    {
+        if (reopened)
+            editor.reset();
+
+        setInGroup (parameters::microphoneSetup, SoundSourceSetup::fromVar ({}).toVar());
+
+        if (reopened)
+            editor.emplace (track);
+
+        settle();
+        EXPECT_EQ (heard(), ortf) << reopened;
+        EXPECT_EQ (microphones().getBounds().getCentre(), pixelAt (4, 2)) << reopened;
+    }
+
+    doubleClick (find<DirectionControl> (source()));
+    EXPECT_THAT (storedSource().direction, IsAt (0.970, -0.243)) << "towards (4, 2) from (0, 3)";
+
+    dragHandle<PositionControl> (microphones(), -2, 1);
+    EXPECT_EQ (storedMicrophones().setupId, 9);
+    EXPECT_THAT (storedMicrophones().position, IsAt (-2, 1));
+    EXPECT_EQ (storedMicrophones().direction, ortf.direction);
+}
+
 TEST_F (Stage, EachLobeStandsAtItsCapsuleAndPointsTheWayItFaces)
 {
     setInGroup (parameters::roomId, fourCharacterCode ("FrFi"));
