@@ -92,6 +92,12 @@ void StageCanvas::mouseDrag (const juce::MouseEvent& event)
     viewport.setViewPosition (viewport.getViewPosition() - (pan - std::exchange (panApplied, pan)));
 }
 
+void StageCanvas::mouseUp (const juce::MouseEvent& event)
+{
+    if (event.mouseWasDraggedSinceMouseDown())
+        juce::NullCheckedInvocation::invoke (onPanEnded);
+}
+
 //======================================================================================================================
 void StageCanvas::selectedInstanceChanged()
 {

@@ -20,6 +20,9 @@ public:
     /** The mapping is still the old room's during this call, which must be answered with layOut(). */
     std::function<void()> onRoomChanged;
 
+    /** The floor has been dragged, and the view has come to rest. */
+    std::function<void()> onPanEnded;
+
     /** Catches up with the selected group's room and seating plan. The canvas also does this by itself. */
     void showRoomAndSeating();
 
@@ -38,6 +41,7 @@ public:
     void paint (juce::Graphics&) override;
     void mouseDown (const juce::MouseEvent&) override { panApplied = {}; }
     void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
 
 private:
     void selectedInstanceChanged() override;

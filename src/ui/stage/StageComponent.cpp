@@ -45,7 +45,14 @@ StageComponent::StageComponent (PluginInstanceSelection& selection, UserInterfac
     addAndMakeVisible (viewport);
 
     canvas.layOut (readZoom (*groupStore));
-    canvas.onRoomChanged = [this] { updateCanvasSize (canvas.getScale()); };
+    canvas.onRoomChanged = [this]
+    {
+        updateCanvasSize (canvas.getScale());
+
+        if (! selectingGroup)
+            saveViewState();
+    };
+    canvas.onPanEnded = [this] { saveViewState(); };
 
     // After the canvas, so as to be called before it: the view is saved while it still shows the group being left.
     groupManager.addSelectedGroupListener (*this);
@@ -64,6 +71,8 @@ void StageComponent::resized()
 
     if (! std::exchange (hasBeenLaidOut, true))
         centreViewOn ({});
+
+    saveViewState();
 }
 
 void StageComponent::paintOverChildren (juce::Graphics& g)
@@ -91,8 +100,11 @@ void StageComponent::mouseWheelMove (const juce::MouseEvent&, const juce::MouseW
     const auto from = snapToWheelSteps (canvas.getScale());
     const auto to = snapToWheelSteps (from + (wheel.deltaY > 0.0f ? wheelStep : -wheelStep));
 
-    if (to != from)
-        updateCanvasSize (to);
+    if (to == from)
+        return;
+
+    updateCanvasSize (to);
+    saveViewState();
 }
 
 void StageComponent::selectedGroupChanged()
@@ -100,14 +112,20 @@ void StageComponent::selectedGroupChanged()
     saveViewState();
     groupStore = &groupManager.getSelectedGroup().getParameterStore();
 
-    // The position belongs to this group's room, so the room comes first. Taking it clears the stored value.
+    // The position belongs to this group's room, so the room comes first. Taking it clears the stored value, and
+    // the view in between is neither this group's nor the last one's.
+    const auto zoom = readZoom (*groupStore);
     const auto position = readViewPosition (*groupStore);
-    canvas.showRoomAndSeating();
-    updateCanvasSize (readZoom (*groupStore));
+    {
+        const juce::ScopedValueSetter applying (selectingGroup, true);
+        canvas.showRoomAndSeating();
+    }
+    updateCanvasSize (zoom);
 
     if (position)
         viewport.setViewPosition (*position);
 
+    saveViewState();
     repaint();
 }
 

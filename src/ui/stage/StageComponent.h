@@ -17,8 +17,9 @@ public:
 
 /** The window onto the stage, in the middle of the editor. The wheel zooms it and a drag on the floor pans it.
 
-    Each group has its own zoom and view position, which are written to its store when the group is left or the editor
-    closes. An editor always opens on the stage origin.
+    Each group has its own zoom and view position. Those of the group shown are written to its store whenever they
+    change (a pan once it ends), so that a host that saves the project while the editor is open keeps what the user
+    sees. They are applied when the group is selected; an editor always opens on the stage origin.
 */
 class StageComponent final : public juce::Component, private UserInterfaceGroupManager::SelectedGroupListener
 {
@@ -43,6 +44,7 @@ private:
     OrvStageViewport viewport;
     StageCanvas canvas;
     bool hasBeenLaidOut = false;
+    bool selectingGroup = false; ///< While the view of the group being selected is not yet in place.
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StageComponent)
 };

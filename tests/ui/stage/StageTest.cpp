@@ -56,6 +56,16 @@ protected:
         return MicrophoneSetupState::fromVar (track.groupStore (groupId).getValue (parameters::microphoneSetup));
     }
 
+    std::optional<Pixel> storedViewPosition (int groupId = 1)
+    {
+        const auto value = track.groupStore (groupId).getValue (parameters::uiViewPosition);
+
+        if (! value.isArray())
+            return std::nullopt;
+
+        return Pixel (value[0], value[1]);
+    }
+
     static void place (Track& whose, float x, float y, std::optional<float> stereoWidth = {})
     {
         auto setup = SoundSourceSetup::fromVar ({});
@@ -349,6 +359,8 @@ TEST_F (Stage, EachGroupKeepsItsOwnViewAndTheWheelStepsFromTheZoomShown)
     turnWheel (stage(), -1.0f);
     EXPECT_EQ (canvas().getScale(), 45);
     const auto secondView = viewport().getViewPosition();
+    EXPECT_EQ (track.groupStore (2).getInt (parameters::uiZoom), 45) << "while it is shown";
+    EXPECT_EQ (storedViewPosition (2), secondView);
 
     selectGroup (1);
     EXPECT_EQ (canvas().getScale(), 25);
@@ -388,7 +400,7 @@ TEST_F (Stage, ANewRoomKeepsTheMiddleOfTheViewAndShowsOnlyAPlanThatFits)
 
     setInGroup (parameters::roomId, fourCharacterCode ("Cham"));
     EXPECT_THAT (viewCentre(), IsAt (centre.x, centre.y));
-    EXPECT_TRUE (track.groupStore().getValue (parameters::uiViewPosition).isVoid());
+    EXPECT_EQ (storedViewPosition(), viewport().getViewPosition()) << "in the pixels of the new room's picture";
     EXPECT_EQ (track.groupStore().getInt (parameters::seatingPlan), int (SeatingPlanId::largeOrchestra));
 
     const auto chamber = takePicture (canvas());
@@ -436,5 +448,35 @@ TEST_F (Stage, DamagedValuesAreShownSensibly)
     setInGroup (parameters::seatingPlan, int (SeatingPlanId::choir), 2);
     EXPECT_EQ (canvas().getStageDimensions().width, RoomRegistry::getDefaultRoom().getStageDimensions().width);
     EXPECT_TRUE (track.groupStore (2).getValue (parameters::uiViewPosition).isArray());
+}
+
+// The first track goes before the second comes, so that the groups begin anew and hold only what the project brought.
+using StageView = Session;
+
+TEST_F (StageView, AProjectSavedWithTheEditorOpenKeepsTheViewShown)
+{
+    juce::MemoryBlock project;
+    juce::Point<int> shown;
+
+    {
+        Track track;
+        const OpenEditor editor (track);
+        auto& stage = find<StageComponent> (*editor);
+
+        turnWheel (stage, 1.0f);
+        drag (stage, { 100, 100 }, { 120, 160 });
+        shown = find<juce::Viewport> (stage).getViewPosition();
+
+        project = track.save();
+    }
+
+    Track track;
+    track.restore (project);
+    EXPECT_EQ (track.groupStore().getInt (parameters::uiZoom), 25);
+    EXPECT_EQ (track.groupStore().getValue (parameters::uiViewPosition),
+               juce::var (juce::Array<juce::var> { shown.x, shown.y }));
+
+    const OpenEditor editor (track);
+    EXPECT_EQ (find<StageCanvas> (*editor).getScale(), 25);
 }
 } // namespace orv::test
