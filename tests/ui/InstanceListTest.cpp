@@ -1,5 +1,7 @@
 #include "support/EditorParts.h"
 #include "ui/presets/OrvPresetMenu.h"
+#include "ui/widgets/OrvArrowButton.h"
+#include "ui/widgets/OrvButtons.h"
 
 namespace orv::test
 {
@@ -91,6 +93,53 @@ TEST_F (InstanceListTest, ClicksAndArrowKeysSelect)
 
     list (editor).deselectAllRows();
     EXPECT_EQ (shown(), "[A]BCD 1A");
+}
+
+TEST_F (InstanceListTest, ReturnAfterAClickOnASwitchChangesNothing)
+{
+    auto& globalKeys = find<OrvListGlobalControls> (*editor);
+    const auto saved = [this]
+    {
+        advance (100ms);
+        std::string all;
+
+        for (auto& [name, track] : tracks)
+            all += track.save().toBase64Encoding().toStdString();
+
+        return all;
+    };
+
+    // A row's, the header's, those for all instances, a panel's lamp and a gallery's arrow, the keyboard first in
+    // the list and then with the editor.
+    const std::function<juce::Button&()> switches[] {
+        [&]() -> juce::Button& { return button (row (editor, 1), "M"); },
+        [&]() -> juce::Button& { return button (header (editor), "S"); },
+        [&]() -> juce::Button& { return button (globalKeys, "On"); },
+        [&]() -> juce::Button& { return find<OrvToggleButton> (*editor); },
+        [&]() -> juce::Button& { return find<OrvArrowButton> (*editor); },
+    };
+
+    for (const auto withRow : { true, false })
+    {
+        for (const auto& findSwitch : switches)
+        {
+            (withRow ? static_cast<juce::Component&> (row (editor, 1)) : *editor).grabKeyboardFocus();
+            auto& clicked = findSwitch();
+            SCOPED_TRACE (typeid (clicked).name());
+            click (clicked);
+            EXPECT_FALSE (findSwitch().hasKeyboardFocus (true));
+
+            const auto before = saved();
+            press (juce::KeyPress::returnKey);
+            press (juce::KeyPress::escapeKey);
+            EXPECT_EQ (saved(), before);
+        }
+    }
+
+    // In the list, Return renames.
+    click (button (row (editor, 2), "S"));
+    press (juce::KeyPress::returnKey);
+    EXPECT_TRUE (label (row (editor, 2), "Name").isBeingEdited());
 }
 
 TEST_F (InstanceListTest, RowAndHeaderEditTheSameInstance)

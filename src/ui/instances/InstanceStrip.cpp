@@ -14,7 +14,6 @@ InstanceStrip::InstanceStrip (PluginInstance& instanceToShow) : PluginInstanceCo
 
     const auto face = OrvLookAndFeel::getButtonSymbolArea().reduced (2);
     colourButton.setTitle ("Colour");
-    colourButton.setWantsKeyboardFocus (false);
     colourButton.setSymbol (&swatch, face.getX(), face.getY(), face.getWidth(), face.getHeight());
     addAndMakeVisible (colourButton);
 

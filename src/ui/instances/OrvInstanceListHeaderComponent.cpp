@@ -50,6 +50,11 @@ void OrvInstanceListHeaderComponent::resized()
 
 void OrvInstanceListHeaderComponent::RowMouseListener::mouseDown (const juce::MouseEvent& event)
 {
+    // The switches keep off the keyboard. A press anywhere on the row gives it to the list, whose arrow keys and
+    // Return then go through the instances and rename them.
+    if (! row.hasKeyboardFocus (true))
+        row.grabKeyboardFocus();
+
     if (auto* rowHolder = row.getParentComponent())
         rowHolder->mouseDown (event);
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/OrvArrowButton.h"
 
 #include "ui/look/Theme.h"
+#include "ui/widgets/OrvButtons.h"
 
 namespace orv
 {
@@ -22,6 +23,7 @@ float getDegreesFromDown (OrvArrowButton::Direction direction)
 
 OrvArrowButton::OrvArrowButton (Direction direction) : Button ({})
 {
+    keepOffTheKeyboard (*this);
     arrow.addTriangle (0.0f, 0.0f, 1.0f, 0.0f, 0.5f, 1.0f);
     arrow.applyTransform (juce::AffineTransform::rotation (juce::degreesToRadians (getDegreesFromDown (direction))));
 }

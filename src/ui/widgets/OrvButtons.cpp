@@ -8,6 +8,12 @@ namespace
 {
 constexpr int keySize = 29, largeKeyWidth = 70, lampSize = 16;
 
+void makeKey (juce::Button& key, int width, int height)
+{
+    keepOffTheKeyboard (key);
+    key.setSize (width, height);
+}
+
 void drawKey (juce::Graphics& g, bool isPressed)
 {
     OrvLookAndFeel::drawImage (g, isPressed ? InterfaceImage::buttonPressed : InterfaceImage::button);
@@ -58,9 +64,15 @@ void drawLatchingKey (juce::Graphics& g, const juce::Button& button, bool isOver
 }
 } // namespace
 
+void keepOffTheKeyboard (juce::Button& key)
+{
+    key.setWantsKeyboardFocus (false);
+    key.setMouseClickGrabsKeyboardFocus (false);
+}
+
 OrvButton::OrvButton() : Button ({})
 {
-    setSize (keySize, keySize);
+    makeKey (*this, keySize, keySize);
 }
 
 void OrvButton::setSymbol (juce::Component* newSymbol, int x, int y, int width, int height)
@@ -90,7 +102,7 @@ void OrvButton::paintButton (juce::Graphics& g, bool isOver, bool isDown)
 
 OrvButtonLarge::OrvButtonLarge() : Button ({})
 {
-    setSize (largeKeyWidth, keySize);
+    makeKey (*this, largeKeyWidth, keySize);
 }
 
 void OrvButtonLarge::paintButton (juce::Graphics& g, bool isOver, bool isDown)
@@ -109,7 +121,7 @@ void OrvButtonLarge::paintButton (juce::Graphics& g, bool isOver, bool isDown)
 
 OrvToggleButton::OrvToggleButton() : Button ({})
 {
-    setSize (lampSize, lampSize);
+    makeKey (*this, lampSize, lampSize);
 }
 
 void OrvToggleButton::paintButton (juce::Graphics& g, bool isOver, bool isDown)
@@ -125,7 +137,7 @@ void OrvToggleButton::paintButton (juce::Graphics& g, bool isOver, bool isDown)
 
 OrvMuteButton::OrvMuteButton() : Button ({})
 {
-    setSize (keySize, keySize);
+    makeKey (*this, keySize, keySize);
 }
 
 void OrvMuteButton::paintButton (juce::Graphics& g, bool isOver, bool isDown)
@@ -138,7 +150,7 @@ void OrvMuteButton::paintButton (juce::Graphics& g, bool isOver, bool isDown)
 
 OrvSoloButton::OrvSoloButton() : Button ({})
 {
-    setSize (keySize, keySize);
+    makeKey (*this, keySize, keySize);
 }
 
 void OrvSoloButton::paintButton (juce::Graphics& g, bool isOver, bool isDown)
@@ -151,7 +163,7 @@ void OrvSoloButton::paintButton (juce::Graphics& g, bool isOver, bool isDown)
 
 OrvOnOffButton::OrvOnOffButton() : Button ({})
 {
-    setSize (keySize, keySize);
+    makeKey (*this, keySize, keySize);
 }
 
 void OrvOnOffButton::paintButton (juce::Graphics& g, bool isOver, bool isDown)

@@ -7,6 +7,11 @@
 
 namespace orv
 {
+/** Every switch and button of the editor is worked with the mouse alone, and a click on one leaves the keyboard where
+    it was. One that kept the keyboard after a click would toggle again on Return, long after the user had moved on.
+*/
+void keepOffTheKeyboard (juce::Button&);
+
 /** A square key with a short text, which is amber while it is on, or with a symbol. */
 class OrvButton : public juce::Button
 {
