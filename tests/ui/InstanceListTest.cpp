@@ -95,6 +95,27 @@ TEST_F (InstanceListTest, ClicksAndArrowKeysSelect)
     EXPECT_EQ (shown(), "[A]BCD 1A");
 }
 
+TEST_F (InstanceListTest, ArrowKeysWithAModifierLeaveTheSelectionWhereverTheKeyboardIs)
+{
+    select (1);
+    press (juce::KeyPress::downKey);
+    ASSERT_TRUE (row (editor, 2).hasKeyboardFocus (true));
+
+    for (const auto modifier :
+         { juce::ModifierKeys::shiftModifier, juce::ModifierKeys::ctrlModifier, juce::ModifierKeys::altModifier })
+    {
+        for (auto* focused : std::initializer_list<juce::Component*> { &row (editor, 2), &*editor })
+        {
+            for (const auto key : { juce::KeyPress::upKey, juce::KeyPress::downKey })
+            {
+                focused->grabKeyboardFocus();
+                press (key, modifier);
+                EXPECT_EQ (shown(), "AB[C]D 3C") << modifier << " " << key;
+            }
+        }
+    }
+}
+
 TEST_F (InstanceListTest, ReturnAfterAClickOnASwitchChangesNothing)
 {
     auto& globalKeys = find<OrvListGlobalControls> (*editor);

@@ -125,6 +125,17 @@ void OrvInstanceListComponent::resized()
         scrollToEnsureRowIsOnscreen (getSelectedRow());
 }
 
+bool OrvInstanceListComponent::keyPressed (const juce::KeyPress& key)
+{
+    // A key press equals a key code only without modifiers. The list box would move with Shift or Ctrl held too,
+    // whenever a row has the keyboard.
+    for (const auto arrow : { juce::KeyPress::upKey, juce::KeyPress::downKey })
+        if (key.isKeyCode (arrow) && key != arrow)
+            return false;
+
+    return ListBox::keyPressed (key);
+}
+
 void OrvInstanceListComponent::paint (juce::Graphics& g)
 {
     g.fillAll (colours::black (0.05f));

@@ -20,6 +20,9 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** The list's own keys, except an arrow key with a modifier, which is left to the host. */
+    bool keyPressed (const juce::KeyPress&) override;
+
     bool isInterestedInDragSource (const SourceDetails&) override;
     void itemDropped (const SourceDetails&) override;
 
