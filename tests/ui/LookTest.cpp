@@ -1,4 +1,6 @@
 #include "core/Resources.h"
+#include "support/UserActions.h"
+#include "ui/instances/OrvColourPicker.h"
 #include "ui/look/OrvLabel.h"
 #include "ui/look/OrvLookAndFeel.h"
 #include "ui/look/ScopedDefaultLookAndFeel.h"
@@ -201,6 +203,29 @@ TEST (Typeface, SmallCapitalsAreEightPixelsTallAndForeignLettersComeFromTheSyste
 
     EXPECT_EQ (inkOf ("HEIGHT").getHeight(), 8);
     EXPECT_GT (inkOf (juce::String::fromUTF8 ("Скрипка")).getWidth(), 25);
+}
+
+TEST_F (Look, TheColourPickerIsAnOpaquePanelWhereWindowsCannotBeTranslucent)
+{
+    if (juce::Desktop::canUseSemiTransparentWindows())
+        GTEST_SKIP() << "This screen has translucent windows";
+
+    struct : ColourListener
+    {
+        void colourChanged() override {}
+    } owner;
+    ColourComponent swatch (owner);
+    swatch.setBounds (300, 300, 17, 17);
+    const TestWindow window (swatch);
+    click (swatch);
+
+    auto& box = *dynamic_cast<juce::CallOutBox*> (juce::Component::getCurrentlyModalComponent());
+    const auto picture = takePicture (box);
+    EXPECT_TRUE (findPixels (picture, [] (juce::Colour colour) { return ! colour.isOpaque(); }).isEmpty());
+    EXPECT_EQ (picture.getPixelAt (box.getWidth() / 2, 1), picture.getPixelAt (1, box.getHeight() / 2));
+
+    box.dismiss();
+    dispatchMessages();
 }
 
 TEST_F (Look, AFieldCaptionShowsAllThreeDigits)

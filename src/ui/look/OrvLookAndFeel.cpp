@@ -145,14 +145,31 @@ juce::AttributedString OrvLookAndFeel::createFileChooserHeaderText (const juce::
     return header;
 }
 
-void OrvLookAndFeel::drawCallOutBoxBackground (juce::CallOutBox&, juce::Graphics& g, const juce::Path& outline,
+void OrvLookAndFeel::drawCallOutBoxBackground (juce::CallOutBox& box, juce::Graphics& g, const juce::Path& outline,
                                                juce::Image&)
 {
+    // A window that cannot be translucent shows black wherever nothing is painted, around the bubble and in its
+    // shadow. There the box is a plain panel, as a menu is.
+    if (! juce::Desktop::canUseSemiTransparentWindows())
+    {
+        g.fillAll (colours::overlay);
+        g.setColour (colours::overlayOutline);
+        g.drawRect (box.getLocalBounds());
+        return;
+    }
+
     juce::DropShadow (colours::black (0.7f), 8, { 0, 2 }).drawForPath (g, outline);
     g.setColour (colours::overlay);
     g.fillPath (outline);
     g.setColour (colours::overlayOutline);
     g.strokePath (outline, juce::PathStrokeType (1.0f));
+}
+
+int OrvLookAndFeel::getCallOutBoxBorderSize (const juce::CallOutBox& box)
+{
+    // The plain panel has no shadow to make room for, and takes the least border that JUCE allows, the arrow's. It
+    // then stands beside the swatch instead of over its edge.
+    return juce::Desktop::canUseSemiTransparentWindows() ? LookAndFeel_V3::getCallOutBoxBorderSize (box) : 0;
 }
 
 // JUCE would ask for the message's font in bold, and get a system font, since our typeface has one weight.

@@ -89,6 +89,7 @@ public:
     juce::AttributedString createFileChooserHeaderText (const juce::String& title, const juce::String&) override;
 
     void drawCallOutBoxBackground (juce::CallOutBox&, juce::Graphics&, const juce::Path&, juce::Image&) override;
+    int getCallOutBoxBorderSize (const juce::CallOutBox&) override;
 
     juce::Font getAlertWindowTitleFont() override;
     juce::Font getAlertWindowMessageFont() override;
