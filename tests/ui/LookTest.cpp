@@ -173,6 +173,7 @@ TEST (DefaultLook, IsThatOfTheNewestEditorStillOpen)
     EXPECT_EQ (current(), &first->look);
     first.reset();
     EXPECT_EQ (current(), standard);
+    EXPECT_NE (juce::Font().getTypefacePtr(), fonts::standard().getTypefacePtr());
 }
 
 TEST (Typeface, TheTightestCaptionsFitTheirBoxes)
@@ -203,6 +204,32 @@ TEST (Typeface, SmallCapitalsAreEightPixelsTallAndForeignLettersComeFromTheSyste
 
     EXPECT_EQ (inkOf ("HEIGHT").getHeight(), 8);
     EXPECT_GT (inkOf (juce::String::fromUTF8 ("Скрипка")).getWidth(), 25);
+}
+
+TEST_F (Look, WhatTheFrameworkLettersIsInOurTypeface)
+{
+    juce::TextEditor editor;
+    editor.setText ("Oboe");
+    juce::ComboBox box;
+    juce::Label label;
+
+    const std::pair<const char*, juce::Font> cases[] {
+        { "text editor", editor.getFont() },
+        { "tooltip", juce::Font (13.0f, juce::Font::bold) },
+        { "serif", juce::Font (juce::Font::getDefaultSerifFontName(), 15.0f, juce::Font::plain) },
+        { "monospaced", juce::Font (juce::Font::getDefaultMonospacedFontName(), 15.0f, juce::Font::plain) },
+        { "label", label.getFont() },
+        { "combo box", look.getComboBoxFont (box) },
+        { "menu", look.getPopupMenuFont() },
+        { "alert", look.getAlertWindowMessageFont() },
+    };
+
+    for (const auto& [name, font] : cases)
+        EXPECT_EQ (font.getTypefacePtr(), fonts::standard().getTypefacePtr()) << name;
+
+    const auto system = juce::Font::getDefaultTypefaceForFont (juce::Font());
+    EXPECT_NE (juce::Font (system->getName(), 15.0f, juce::Font::plain).getTypefacePtr(),
+               fonts::standard().getTypefacePtr());
 }
 
 TEST_F (Look, TheColourPickerIsAnOpaquePanelWhereWindowsCannotBeTranslucent)

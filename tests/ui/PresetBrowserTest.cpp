@@ -141,6 +141,26 @@ TEST_F (PresetBrowserTest, SaveAsStartsNearTheCurrentPresetAndAsksAboutTheFileRe
     EXPECT_EQ (saveAs ("Again"), presets);
 }
 
+TEST_F (PresetBrowserTest, TheNameTypedInSaveAsIsInTheEditorsTypeface)
+{
+    click (button (*editor, "SAVE AS"));
+    auto& name = find<juce::TextEditor> (find<juce::FileBrowserComponent> (modal()));
+    click (name);
+
+    for (const auto character : juce::String ("Oboe"))
+        pressKey (name, juce::KeyPress (character, {}, character));
+
+    EXPECT_EQ (name.getText(), "Oboe");
+    EXPECT_EQ (name.getFont().getTypefacePtr(), fonts::standard().getTypefacePtr());
+
+    for (auto* text : findAll<juce::Label> (modal()))
+        EXPECT_EQ (text->getLookAndFeel().getLabelFont (*text).getTypefacePtr(), fonts::standard().getTypefacePtr());
+
+    button (modal(), "Cancel").onClick();
+    dispatchMessages();
+    EXPECT_FALSE (isAnythingModal());
+}
+
 TEST_F (PresetBrowserTest, SaveThatFailsSaysSoAndChangesNothing)
 {
     saveAs ("/proc/Oboe"); // Read-only even to root.

@@ -49,6 +49,12 @@ OrvLookAndFeel::OrvLookAndFeel()
 
     loadSharedResources();
 
+    // Letters that our typeface lacks are taken from the fallback font. Named as JUCE names it by default, that
+    // would now be our typeface again, so it gets the name of the system's own.
+    if (Font::getFallbackFontName().isEmpty())
+        if (const auto system = Font::getDefaultTypefaceForFont (Font()); system != nullptr)
+            Font::setFallbackFontName (system->getName());
+
     const Colour none, buttonFace (0xff1a1a1b), field (0xff222223), fieldOutline (0xff888877);
 
     const std::pair<int, Colour> scheme[] {
@@ -98,6 +104,18 @@ OrvLookAndFeel::OrvLookAndFeel()
 
     for (const auto& [id, colour] : scheme)
         setColour (id, colour);
+}
+
+juce::Typeface::Ptr OrvLookAndFeel::getTypefaceForFont (const juce::Font& font)
+{
+    using juce::Font;
+
+    for (const auto& unnamed :
+         { Font::getDefaultSansSerifFontName(), Font::getDefaultSerifFontName(), Font::getDefaultMonospacedFontName() })
+        if (font.getTypefaceName() == unnamed)
+            return fonts::standard().getTypefacePtr();
+
+    return LookAndFeel_V3::getTypefaceForFont (font);
 }
 
 juce::Font OrvLookAndFeel::getTextButtonFont (juce::TextButton&, int)

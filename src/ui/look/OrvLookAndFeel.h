@@ -76,6 +76,11 @@ public:
     static void drawModuleBevel (juce::Graphics&, juce::Rectangle<int>);
     static void drawPanelBevel (juce::Graphics&, juce::Rectangle<int>);
 
+    /** Our typeface for every font that names none, which is how JUCE's own components ask for one: text editors,
+        tooltips, file choosers. Foreign letters still come from the system's typeface. Any thread.
+    */
+    juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
+
     juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
     void fillTextEditorBackground (juce::Graphics&, int width, int height, juce::TextEditor&) override;
     void drawCornerResizer (juce::Graphics&, int width, int height, bool isMouseOver, bool isDragging) override;

@@ -17,7 +17,7 @@ public:
     explicit ScopedDefaultLookAndFeel (juce::LookAndFeel& lookToLend) : look (lookToLend)
     {
         lenders.push_back (this);
-        juce::LookAndFeel::setDefaultLookAndFeel (&look);
+        setDefault (&look);
     }
 
     ~ScopedDefaultLookAndFeel()
@@ -26,10 +26,19 @@ public:
         std::erase (lenders, this);
 
         if (wasDefault)
-            juce::LookAndFeel::setDefaultLookAndFeel (lenders.empty() ? nullptr : &lenders.back()->look);
+            setDefault (lenders.empty() ? nullptr : &lenders.back()->look);
     }
 
 private:
+    /** The default look picks the typeface of every font that names none. Those found so far were the previous
+        look's choice.
+    */
+    static void setDefault (juce::LookAndFeel* newDefault)
+    {
+        juce::LookAndFeel::setDefaultLookAndFeel (newDefault);
+        juce::Typeface::clearTypefaceCache();
+    }
+
     static inline std::vector<const ScopedDefaultLookAndFeel*> lenders; // Oldest first.
 
     juce::LookAndFeel& look;
