@@ -59,7 +59,9 @@ void OrvToolbar::openDocumentation()
                    "The user guide is not installed\n\nIt is expected at :\n"
                        + product::getInstalledGuide().getFullPathName());
     else if (! product::openInBrowser (address))
-        showAlert (*this, {}, "Couldn't open Web Browser\n\nThe documentation can be found at :\n" + address);
+        showAlert (*this, {},
+                   "Couldn't open Web Browser\n\nThe documentation can be found at :\n"
+                       + product::toReadableAddress (address));
 }
 
 void OrvToolbar::resized()

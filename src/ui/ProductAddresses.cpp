@@ -63,6 +63,14 @@ juce::String findDocumentationAddress()
     return guide != juce::File() ? juce::URL (guide).toString (false) : juce::String();
 }
 
+juce::String toReadableAddress (const juce::String& address)
+{
+    if (const juce::URL url (address); url.isLocalFile())
+        return url.getLocalFile().getFullPathName();
+
+    return address;
+}
+
 juce::File getInstalledGuide()
 {
     return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)

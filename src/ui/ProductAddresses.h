@@ -13,6 +13,9 @@ juce::String getWebsiteAddress();
 */
 juce::String findDocumentationAddress();
 
+/** The address as a person reads and types it: a page on this computer as its path, any other as it is. */
+juce::String toReadableAddress (const juce::String& address);
+
 /** Where the installer puts the user guide's first page. */
 juce::File getInstalledGuide();
 

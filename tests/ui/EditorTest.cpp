@@ -111,7 +111,9 @@ TEST_F (EditorTest, HelpOpensTheInstalledGuideOrSaysWhyNot)
     const auto guide = product::getInstalledGuide();
     guide.create();
     click (button (*editor, "?"));
-    EXPECT_THAT (answerAlert(), testing::AllOf (HasSubstr ("Couldn't open Web Browser"), HasSubstr ("index.html")));
+    EXPECT_THAT (answerAlert(), testing::AllOf (HasSubstr ("Couldn't open Web Browser"),
+                                                HasSubstr (guide.getFullPathName().toStdString())));
+    EXPECT_THAT (guide.getFullPathName().toStdString(), HasSubstr ("Orvanta 2 Guide"));
 
     const auto browser = programs.getChildFile ("xdg-open");
     browser.replaceWithText ("#!/bin/sh\necho \"$1\" > " + opened.getFullPathName().quoted(), false, false, "\n");
