@@ -152,6 +152,7 @@ TEST_F (PresetBrowserTest, TheNameTypedInSaveAsIsInTheEditorsTypeface)
 
     EXPECT_EQ (name.getText(), "Oboe");
     EXPECT_EQ (name.getFont().getTypefacePtr(), fonts::standard().getTypefacePtr());
+    EXPECT_EQ (name.getFont().getHeight(), fonts::standard().getHeight());
 
     for (auto* text : findAll<juce::Label> (modal()))
         EXPECT_EQ (text->getLookAndFeel().getLabelFont (*text).getTypefacePtr(), fonts::standard().getTypefacePtr());

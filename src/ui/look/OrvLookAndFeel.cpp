@@ -144,6 +144,18 @@ void OrvLookAndFeel::drawFileBrowserRow (juce::Graphics& g, int width, int heigh
                 juce::Rectangle (5, 2, width - 11, height - 2), juce::Justification::centredLeft, true);
 }
 
+void OrvLookAndFeel::layoutFileBrowserComponent (juce::FileBrowserComponent& browser,
+                                                 juce::DirectoryContentsDisplayComponent* files,
+                                                 juce::FilePreviewComponent* preview, juce::ComboBox* currentPathBox,
+                                                 juce::TextEditor* filenameBox, juce::Button* goUpButton)
+{
+    LookAndFeel_V3::layoutFileBrowserComponent (browser, files, preview, currentPathBox, filenameBox, goUpButton);
+
+    // A name is typed at the height of the names in the editor's own fields, beside its caption.
+    filenameBox->setFont (fonts::standard());
+    filenameBox->applyFontToAllText (fonts::standard());
+}
+
 juce::Button* OrvLookAndFeel::createFileBrowserGoUpButton()
 {
     auto* button = LookAndFeel_V3::createFileBrowserGoUpButton();

@@ -90,6 +90,9 @@ public:
                              bool isDirectory, bool isSelected, int index,
                              juce::DirectoryContentsDisplayComponent&) override;
 
+    void layoutFileBrowserComponent (juce::FileBrowserComponent&, juce::DirectoryContentsDisplayComponent*,
+                                     juce::FilePreviewComponent*, juce::ComboBox* currentPathBox,
+                                     juce::TextEditor* filenameBox, juce::Button* goUpButton) override;
     juce::Button* createFileBrowserGoUpButton() override;
     juce::AttributedString createFileChooserHeaderText (const juce::String& title, const juce::String&) override;
 
