@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 
 // What a test program sets up before it starts JUCE.
@@ -28,13 +29,19 @@ private:
     std::string path = std::filesystem::temp_directory_path() / "orvanta-home-XXXXXX";
 };
 
-/** A display without a window manager lacks some atoms that JUCE names, and by default Xlib exits over that. */
+/** A display without a window manager lacks some atoms that JUCE names, and by default Xlib exits over that.
+
+    Xlib stays loaded until the program ends. Unloaded on the way out, it would take what its own statics point to out
+    of the leak checker's sight, which then reports that memory as lost.
+*/
 inline void ignoreDisplayErrors()
 {
     using ErrorHandler = int (*) (void* display, void* error);
-    static juce::DynamicLibrary xlib ("libX11.so.6");
+    auto* xlib = dlopen ("libX11.so.6", RTLD_NOW | RTLD_NODELETE);
 
-    if (auto* setHandler = reinterpret_cast<ErrorHandler (*) (ErrorHandler)> (xlib.getFunction ("XSetErrorHandler")))
+    if (auto* setHandler = xlib != nullptr
+                               ? reinterpret_cast<ErrorHandler (*) (ErrorHandler)> (dlsym (xlib, "XSetErrorHandler"))
+                               : nullptr)
         setHandler ([] (void*, void*) { return 0; });
 }
 } // namespace orv::test
