@@ -3,6 +3,7 @@
 #include "hosts/Libraries.h"
 
 #include "hosting/EditorWindow.h"
+#include "support/Environment.h"
 #include "support/Signals.h"
 #include "support/UserActions.h"
 #include "ui/panels/LevelPanels.h"
@@ -120,6 +121,17 @@ void dragPointer (juce::Point<int> from, juce::Point<int> to)
     ASSERT_TRUE (xdotool.start ("xdotool" + moveTo (from) + " mousedown 1" + moveTo (to) + " mouseup 1"));
     ASSERT_TRUE (waitUntil ([&] { return ! xdotool.isRunning(); }));
 }
+
+/** For as long as this lives, a failed request to the X server ends the process, as it does in most hosts. */
+class DisplayErrorsEndTheHost
+{
+public:
+    DisplayErrorsEndTheHost() : previous (setDisplayErrorHandler (nullptr)) {}
+    ~DisplayErrorsEndTheHost() { setDisplayErrorHandler (previous); }
+
+private:
+    const DisplayErrorHandler previous;
+};
 
 /** Notes what a host that writes automation would see of a parameter. */
 struct AutomationRecorder final : juce::AudioProcessorParameter::Listener
@@ -254,6 +266,18 @@ TEST_P (BuiltLibrary, EditorOpensAndClosesAgainAndAgainWhileItPlays)
     }
 
     EXPECT_TRUE (playUntil (plugin, comesFromTheLeft));
+}
+
+TEST_P (BuiltLibrary, EditorOpensOnAScreenWithoutAWindowManager)
+{
+    const DisplayErrorsEndTheHost asInMostHosts;
+    const hosting::PrivateScreen screen (hosting::PrivateScreen::Start::bare);
+    auto plugin = load(); // The library meets the screen as it is loaded.
+
+    // Only now that the library has looked: the host's own window around the editor is JUCE's as well.
+    screen.makeWindowManagerAtoms();
+    const hosting::EditorWindow window (plugin, screen);
+    EXPECT_TRUE (waitUntil ([&] { return window.isPainted(); }));
 }
 
 TEST_P (BuiltLibrary, HostFollowsAFaderThatIsDraggedInTheEditor)

@@ -29,19 +29,28 @@ private:
     std::string path = std::filesystem::temp_directory_path() / "orvanta-home-XXXXXX";
 };
 
-/** A display without a window manager lacks some atoms that JUCE names, and by default Xlib exits over that.
+/** What Xlib calls for each failed request, on whichever thread reads the connection. */
+using DisplayErrorHandler = int (*) (void* display, void* error);
+
+/** Returns the handler before. Null stands for Xlib's own, which ends the process.
 
     Xlib stays loaded until the program ends. Unloaded on the way out, it would take what its own statics point to out
     of the leak checker's sight, which then reports that memory as lost.
 */
-inline void ignoreDisplayErrors()
+inline DisplayErrorHandler setDisplayErrorHandler (DisplayErrorHandler handler)
 {
-    using ErrorHandler = int (*) (void* display, void* error);
+    using Setter = DisplayErrorHandler (*) (DisplayErrorHandler);
     auto* xlib = dlopen ("libX11.so.6", RTLD_NOW | RTLD_NODELETE);
 
-    if (auto* setHandler = xlib != nullptr
-                               ? reinterpret_cast<ErrorHandler (*) (ErrorHandler)> (dlsym (xlib, "XSetErrorHandler"))
-                               : nullptr)
-        setHandler ([] (void*, void*) { return 0; });
+    if (auto* setHandler = xlib != nullptr ? reinterpret_cast<Setter> (dlsym (xlib, "XSetErrorHandler")) : nullptr)
+        return setHandler (handler);
+
+    return nullptr;
+}
+
+/** A display without a window manager lacks some atoms that JUCE names, and by default Xlib exits over that. */
+inline void ignoreDisplayErrors()
+{
+    setDisplayErrorHandler ([] (void*, void*) { return 0; });
 }
 } // namespace orv::test

@@ -1,10 +1,12 @@
 #include "hosting/PrivateScreen.h"
 
+#include "plugin/WindowManagerAtoms.h"
+
 #include <X11/Xutil.h>
 
 namespace orv::hosting
 {
-PrivateScreen::PrivateScreen()
+PrivateScreen::PrivateScreen (Start start)
 {
     // The server finds a free display, and prints its number once it is ready.
     server.start ("Xvfb -displayfd 1 -terminate -screen 0 1920x1200x24 -dpi 96", juce::ChildProcess::wantStdOut);
@@ -18,11 +20,15 @@ PrivateScreen::PrivateScreen()
     if (connection == nullptr)
         throw std::runtime_error ("cannot start Xvfb");
 
-    // JUCE counts on a window manager to have made these.
-    for (const auto* atom : { "WM_PROTOCOLS", "WM_STATE", "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE" })
-        XInternAtom (static_cast<Display*> (connection.get()), atom, False);
-
     setenv ("DISPLAY", name.c_str(), 1);
+
+    if (start == Start::managed)
+        makeWindowManagerAtoms();
+}
+
+void PrivateScreen::makeWindowManagerAtoms() const
+{
+    orv::makeWindowManagerAtoms();
 }
 
 PrivateScreen::~PrivateScreen()

@@ -12,9 +12,20 @@ namespace orv::hosting
 class PrivateScreen
 {
 public:
+    /** Whether the screen starts as a window manager leaves it, with the atoms every JUCE window needs, or without. */
+    enum class Start
+    {
+        managed,
+        bare
+    };
+
     /** Throws std::runtime_error if Xvfb does not start. */
-    PrivateScreen();
+    explicit PrivateScreen (Start = Start::managed);
     ~PrivateScreen();
+
+    /** Makes the atoms that a window manager makes. On a bare screen, the host's own JUCE needs them before its first
+        window, and looks them up as it first meets the screen. */
+    void makeWindowManagerAtoms() const;
 
     juce::Image takePicture (juce::Rectangle<int> area) const;
 
