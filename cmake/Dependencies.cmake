@@ -29,6 +29,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     target_link_libraries(orvanta_juce PUBLIC PkgConfig::codecs)
 endif()
 
+include("${CMAKE_CURRENT_LIST_DIR}/CorrectedVst3Wrapper.cmake")
+
 juce_set_vst2_sdk_path("${CMAKE_CURRENT_LIST_DIR}/vst2")
 
 # FST warns of every constant whose value it does not know, and JUCE's VST code names them all.

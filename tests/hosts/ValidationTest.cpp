@@ -147,6 +147,30 @@ struct AutomationRecorder final : juce::AudioProcessorParameter::Listener
     std::atomic<bool> isTouched { false };
     std::atomic<int> changes { 0 }, gestures { 0 };
 };
+
+/** Drags the output fader's cap down, until the host hears of a gesture or it is clear that none comes. */
+void dragDown (juce::Point<int> cap, const AutomationRecorder& recorder)
+{
+    // On a busy machine the window can be painted before the window system hands it the pointer.
+    for (int attempt = 0; attempt < 6 && recorder.gestures == 0; ++attempt)
+    {
+        dragPointer (cap, cap.translated (0, 40));
+        waitUntil ([&] { return recorder.gestures > 0; }, std::chrono::seconds (20));
+    }
+}
+
+bool isSamePicture (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return false;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+
+    return true;
+}
 } // namespace
 
 // JUCE's host does not resume a VST 2.4 that is running, which therefore meets each larger block unannounced.
@@ -293,19 +317,41 @@ TEST_P (BuiltLibrary, HostFollowsAFaderThatIsDraggedInTheEditor)
     const hosting::EditorWindow window (plugin, screen);
     ASSERT_TRUE (waitUntil ([&] { return window.isPainted(); }));
 
-    // On a busy machine the window can be painted before the window system hands it the pointer.
-    for (int attempt = 0; attempt < 6 && recorder.gestures == 0; ++attempt)
-    {
-        dragPointer (cap, cap.translated (0, 40));
-        waitUntil ([&] { return recorder.gestures > 0; }, std::chrono::seconds (20));
-    }
-
+    dragDown (cap, recorder);
     ASSERT_GT (recorder.gestures, 0);
 
     const double decibels = plugin.save()[parameters::outputGain];
     EXPECT_LT (decibels, -3.0);
     EXPECT_NEAR (gain.getCurrentValueAsText().getDoubleValue(), decibels, 0.06);
     EXPECT_GT (recorder.changes, 0);
+}
+
+// The editors of a library's instances share the host's run loop, through which the host serves the library's messages.
+TEST_P (BuiltLibrary, EditorStaysLiveWhenAnotherInstancesEditorIsDestroyed)
+{
+    const hosting::PrivateScreen screen;
+    const auto cap = locateOutputFader();
+
+    AutomationRecorder recorder;
+    auto plugin = load(), other = load();
+    plugin->getParameters()[outputGainIndex]->addListener (&recorder);
+
+    // Both at the screen's corner, the one that stays on top.
+    auto destroyed = std::make_unique<hosting::EditorWindow> (other, screen);
+    const hosting::EditorWindow window (plugin, screen);
+    ASSERT_TRUE (waitUntil ([&] { return window.isPainted(); }));
+    destroyed.reset();
+
+    // It is drawn anew for each new seat, twice: a frame under way when the other closed shows only once.
+    for (const auto position : { stageRight, stageLeft })
+    {
+        const auto before = window.takePicture();
+        seat (plugin, position);
+        ASSERT_TRUE (waitUntil ([&] { return ! isSamePicture (window.takePicture(), before); }));
+    }
+
+    dragDown (cap, recorder);
+    EXPECT_GT (recorder.gestures, 0);
 }
 
 TEST_P (BuiltLibrary, BounceSoundsAsStoredFromItsFirstBlock)
