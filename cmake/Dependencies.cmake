@@ -29,8 +29,6 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     target_link_libraries(orvanta_juce PUBLIC PkgConfig::codecs)
 endif()
 
-include("${CMAKE_CURRENT_LIST_DIR}/CorrectedVst3Wrapper.cmake")
-
 juce_set_vst2_sdk_path("${CMAKE_CURRENT_LIST_DIR}/vst2")
 
 # FST warns of every constant whose value it does not know, and JUCE's VST code names them all.
@@ -50,8 +48,8 @@ target_link_libraries(orvanta_fftw INTERFACE "${FFTW_LIBRARY}")
 target_include_directories(orvanta_fftw SYSTEM INTERFACE "${FFTW_INCLUDE_DIR}")
 
 # Has a plug-in format compile a copy of one of JUCE's wrappers in which one piece of text is replaced, for a fault of
-# the wrapper as packaged. A JUCE in which the text is not found stops the build: the correction is then to be looked
-# at again, not silently dropped.
+# the wrapper as packaged. A JUCE in which the text is not there exactly once, or whose unit for the format does more
+# than include the wrapper, stops the build: the correction is then to be looked at again, not silently dropped.
 #   orvanta_correct_wrapper(<format> UNIT <the module's unit> WRAPPER <the file it includes> BECAUSE <why>
 #                           REPLACE <text> WITH <replacement>)
 function(orvanta_correct_wrapper format)
@@ -59,30 +57,47 @@ function(orvanta_correct_wrapper format)
     get_target_property(module_path juce::juce_audio_plugin_client INTERFACE_JUCE_MODULE_PATH)
     set(client "${module_path}/juce_audio_plugin_client")
     set(original "${client}/${arg_WRAPPER}")
+    set(unit "${client}/${arg_UNIT}")
 
     file(READ "${original}" source)
-    string(FIND "${source}" "${arg_REPLACE}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "${original} no longer holds the text corrected because ${arg_BECAUSE}:\n${arg_REPLACE}")
+    string(FIND "${source}" "${arg_REPLACE}" first)
+    string(FIND "${source}" "${arg_REPLACE}" last REVERSE)
+    if(first EQUAL -1 OR NOT first EQUAL last)
+        message(FATAL_ERROR "${original} does not hold this text once, which the build corrects because "
+            "${arg_BECAUSE}:\n${arg_REPLACE}")
     endif()
     string(REPLACE "${arg_REPLACE}" "${arg_WITH}" source "${source}")
+
+    file(READ "${unit}" unit_source)
+    string(REGEX MATCHALL "#include" includes "${unit_source}")
+    if(NOT includes STREQUAL "#include" OR NOT unit_source MATCHES "#include \"${arg_WRAPPER}\"")
+        message(FATAL_ERROR "${unit} does more than include ${arg_WRAPPER}, which the build replaces by a corrected copy")
+    endif()
 
     # Rewritten only when it changes, so that configuring again compiles nothing.
     set(copy "${CMAKE_BINARY_DIR}/corrected/${arg_WRAPPER}")
     file(WRITE "${copy}.new" "// A corrected copy: ${arg_BECAUSE}.\n#line 1 \"${original}\"\n${source}")
     file(COPY_FILE "${copy}.new" "${copy}" ONLY_IF_DIFFERENT)
     file(REMOVE "${copy}.new")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${original}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${original}" "${unit}")
 
-    # The copy stands in for the module's unit, which does no more than include the wrapper. The wrapper's relative
-    # includes are found beside the original.
+    # The copy stands in for the module's unit. The wrapper's relative includes are found beside the original.
     set(target juce_audio_plugin_client_${format})
     get_target_property(units ${target} INTERFACE_SOURCES)
-    list(TRANSFORM units REPLACE "^${client}/${arg_UNIT}$" "${copy}" OUTPUT_VARIABLE corrected)
+    list(TRANSFORM units REPLACE "^${unit}$" "${copy}" OUTPUT_VARIABLE corrected)
     if(corrected STREQUAL units)
-        message(FATAL_ERROR "${target} no longer compiles ${arg_UNIT}")
+        message(FATAL_ERROR "${target} no longer compiles ${unit}")
     endif()
     get_filename_component(folder "${original}" DIRECTORY)
     set_target_properties(${target} PROPERTIES INTERFACE_SOURCES "${corrected}")
     target_include_directories(${target} INTERFACE "${folder}")
 endfunction()
+
+# On Linux each open VST3 editor enters the host's run loop into a multiset that all instances of the library share.
+# The first editor to be destroyed erased that run loop by key, and with it the entries of every other editor: the
+# host then stopped serving the library's messages, and the editors left neither painted nor heard the pointer nor ran
+# their timers until another was opened. The copy erases the one entry of the editor that goes.
+orvanta_correct_wrapper(VST3 UNIT juce_audio_plugin_client_VST3.cpp WRAPPER VST3/juce_VST3_Wrapper.cpp
+    BECAUSE "destroying one editor must leave the others live"
+    REPLACE "refreshAttachedEventLoop ([this, runLoop] { hostRunLoops.erase (runLoop); });"
+    WITH "refreshAttachedEventLoop ([this, runLoop] { if (auto entry = hostRunLoops.find (runLoop); entry != hostRunLoops.end()) hostRunLoops.erase (entry); });")
