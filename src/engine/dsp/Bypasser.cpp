@@ -9,6 +9,8 @@ void BypassSwitch::prepareChannels (std::span<DelayRing> rings, const PlaybackCo
     for (auto& ring : rings)
         ring.prepare (dryDelay, configuration.blockSize);
 
+    memoryOfRings = rings.empty() ? 0 : rings.front().getSize();
+
     dryGain.setLength (static_cast<float> (millisecondsToSamples (standardRampMs, configuration.sampleRate)));
 }
 
@@ -23,6 +25,33 @@ void BypassSwitch::resetChannels (std::span<DelayRing> rings)
 
 void BypassSwitch::captureChannels (std::span<DelayRing> rings, const float* const* inputs, int numSamples)
 {
+    beginBlock();
+
+    if (state != State::processing)
+    {
+        for (auto& ring : rings)
+            ring.write (*inputs++, numSamples);
+
+        ringsCleared = false;
+    }
+}
+
+void BypassSwitch::skipCapture (std::span<DelayRing> rings)
+{
+    beginBlock();
+
+    if (state != State::processing && ! std::exchange (ringsCleared, true))
+        std::ranges::for_each (rings, &DelayRing::clearSamples);
+}
+
+void BypassSwitch::skipMix (int numSamples)
+{
+    if (state != State::processing)
+        endBlock (numSamples);
+}
+
+void BypassSwitch::beginBlock()
+{
     const bool wasAtRest = ! dryGain.isRunning();
     dryGain.setTarget (requestedDryGain.get());
     leavingRest = wasAtRest && dryGain.isRunning();
@@ -34,10 +63,6 @@ void BypassSwitch::captureChannels (std::span<DelayRing> rings, const float* con
 
     if (state != previousState && listener != nullptr)
         listener->bypassStateChanged();
-
-    if (state != State::processing)
-        for (auto& ring : rings)
-            ring.write (*inputs++, numSamples);
 }
 
 void BypassSwitch::mixChannels (std::span<const DelayRing> rings, float* const* signals, int numSamples)
@@ -62,6 +87,11 @@ void BypassSwitch::mixChannels (std::span<const DelayRing> rings, float* const* 
         }
     }
 
+    endBlock (numSamples);
+}
+
+void BypassSwitch::endBlock (int numSamples)
+{
     const int waited = std::min (samplesToWait, numSamples);
     samplesToWait -= waited;
     dryGain.advance (numSamples - waited);

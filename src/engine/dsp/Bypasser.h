@@ -51,6 +51,9 @@ public:
     bool isFullyBypassed() const { return restsAt (1.0f); }
     bool isFullyProcessing() const { return restsAt (0.0f); }
 
+    /** How long a silence leaves nothing in the dry delay, in samples. */
+    int getMemorySamples() const { return memoryOfRings; }
+
 protected:
     explicit BypassSwitch (int dryDelaySamples) : dryDelay (dryDelaySamples) {}
     ~BypassSwitch() = default;
@@ -60,15 +63,24 @@ protected:
     void captureChannels (std::span<DelayRing> rings, const float* const* inputs, int numSamples);
     void mixChannels (std::span<const DelayRing> rings, float* const* signals, int numSamples);
 
+    /** In place of captureChannels() and mixChannels() for a block of silence, when nothing but silence has come for
+        longer than getMemorySamples(): the fade and the listener go on as they would. A ring that would have been
+        written is cleared, once: it would hold nothing but zeros where it is read with any gain.
+    */
+    void skipCapture (std::span<DelayRing> rings);
+    void skipMix (int numSamples);
+
 private:
     bool restsAt (float gain) const;
     State deriveState() const;
+    void beginBlock();
+    void endBlock (int numSamples);
 
     Glide dryGain; // The processed signal gets the rest.
     AtomicTarget<float> requestedDryGain;
     State state = State::processing;
-    int dryDelay, samplesToWait = 0;
-    bool leavingRest = false;
+    int dryDelay, samplesToWait = 0, memoryOfRings = 0;
+    bool leavingRest = false, ringsCleared = false;
     Listener* listener = nullptr;
 };
 
@@ -93,6 +105,9 @@ public:
         mixChannels (rings, output.getArrayOfWritePointers(), numSamples);
     }
 
+    void skipCapture() { BypassSwitch::skipCapture (rings); }
+    using BypassSwitch::skipMix;
+
 private:
     std::array<DelayRing, 2> rings;
 };
@@ -108,6 +123,9 @@ public:
 
     void captureDry (const float* input, int numSamples) { captureChannels (rings, &input, numSamples); }
     void mixDry (float* signal, int numSamples) { mixChannels (rings, &signal, numSamples); }
+
+    void skipCapture() { BypassSwitch::skipCapture (rings); }
+    using BypassSwitch::skipMix;
 
 private:
     std::array<DelayRing, 1> rings;

@@ -71,6 +71,13 @@ void DelayLine::skip (const float* input, int numSamples)
     gainRamp.takeBlock (numSamples);
 }
 
+void DelayLine::skipSilence (int numSamples)
+{
+    delayGlide.setTarget (getDelayTarget());
+    delayGlide.advance (numSamples);
+    gainRamp.takeBlock (numSamples);
+}
+
 Glide DelayLine::startBlock (const float* input, int numSamples)
 {
     jassert (numSamples <= getConfiguration().blockSize);

@@ -35,6 +35,14 @@ public:
     /** Only writes, and moves on as a read would: an owner that is not listening keeps the recent past at hand. */
     void skip (const float* input, int numSamples);
 
+    /** In place of a read or a skip, while the ring holds nothing but zeros and the input is silent too: the delay
+        glides and the gain ramps on, and nothing is written.
+    */
+    void skipSilence (int numSamples);
+
+    /** How long a silence leaves nothing in the ring, in samples. */
+    int getMemorySamples() const { return ring.getSize(); }
+
     GainRamp& getGainRamp() { return gainRamp; }
 
 private:

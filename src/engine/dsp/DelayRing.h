@@ -62,6 +62,12 @@ public:
                       { std::copy_n (piece, count, output + offset); });
     }
 
+    /** In samples, with the repeated start. */
+    int getSize() const { return static_cast<int> (samples.size()); }
+
+    /** Zeros, where the next block is written as before. */
+    void clearSamples() { std::ranges::fill (samples, 0.0f); }
+
 private:
     int wrap (int index) const { return index + (index < 0 ? size : 0) - (index >= size ? size : 0); }
 

@@ -31,6 +31,11 @@ void FftConvolver::process (const float* input, float* output, int numSamples)
     overlapAdd.process (input, output, numSamples, [this] { return advanceMorph(); });
 }
 
+void FftConvolver::skipSilence (int numSamples)
+{
+    overlapAdd.skipSilence (numSamples, [this] { advanceMorph(); });
+}
+
 void FftConvolver::takeNewResponse()
 {
     auto* latest = requested.take();

@@ -31,6 +31,11 @@ public:
     /** Input and output may be the same. */
     void process (const float* input, float* output, int numSamples);
 
+    /** While it has heard nothing but silence for longer than its response: a new response is taken, and a morph goes
+        on, as in process().
+    */
+    void skipSilence (int numSamples);
+
 private:
     void takeNewResponse();
     SpectrumBlend advanceMorph();

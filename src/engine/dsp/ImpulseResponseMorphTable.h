@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/dsp/AudioRandom.h"
 #include "engine/dsp/ConvolutionTransform.h"
 
 #include <juce_core/juce_core.h>
@@ -54,6 +55,6 @@ public:
 
 private:
     int current = 0, target = 0;
-    juce::Random random;
+    juce::Random random = audioRandom::make();
 };
 } // namespace orv

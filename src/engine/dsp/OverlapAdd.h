@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/dsp/AudioRandom.h"
 #include "engine/dsp/ConvolutionTransform.h"
 
 #include <juce_core/juce_core.h>
@@ -52,6 +53,26 @@ public:
         }
     }
 
+    /** In place of process() while block and tail hold nothing but zeros, which it would leave as they are: moves
+        on as far and asks for the same responses, without transforming anything.
+    */
+    template <typename Function>
+    void skipSilence (int numSamples, Function&& getNextResponse)
+    {
+        while (numSamples > 0)
+        {
+            const int count = std::min (numSamples, transform.getLength() - position);
+            position += count;
+            numSamples -= count;
+
+            if (position == transform.getLength())
+            {
+                getNextResponse();
+                position = 0;
+            }
+        }
+    }
+
     const ConvolutionTransform& getTransform() const { return transform; }
 
 private:
@@ -59,6 +80,6 @@ private:
     AlignedFloatVector block; ///< New input before the position, finished output from there on.
     AlignedFloatVector tail;
     int position = 0, granularity = 1;
-    juce::Random random;
+    juce::Random random = audioRandom::make();
 };
 } // namespace orv

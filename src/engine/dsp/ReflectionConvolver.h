@@ -30,6 +30,12 @@ public:
                             [this] { return table->getVariant (walk.advance (table->getNumVariants())); });
     }
 
+    /** While it has heard nothing but silence for longer than its response: the walk goes on as in process(). */
+    void skipSilence (int numSamples)
+    {
+        overlapAdd.skipSilence (numSamples, [this] { walk.advance (table->getNumVariants()); });
+    }
+
 private:
     OverlapAdd overlapAdd;
     std::shared_ptr<const ImpulseResponseMorphTable> table;

@@ -112,6 +112,15 @@ void ReflectionTapDelay::process (const float* input, float* output, int numSamp
     sumTaps (currentTaps, output + done, done, numSamples - done);
 }
 
+void ReflectionTapDelay::skipSilence (int numSamples)
+{
+    if (fadeSamplesLeft == 0)
+        takeNewTaps();
+
+    // A fade is rendered in pieces, but all of them within the block.
+    fadeSamplesLeft -= std::min (fadeSamplesLeft, numSamples);
+}
+
 void ReflectionTapDelay::settle()
 {
     takeNewTaps();

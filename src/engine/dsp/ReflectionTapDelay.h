@@ -40,6 +40,14 @@ public:
     void process (const float* input, float* output, int numSamples);
     using AudioProcessingComponent::process;
 
+    /** In place of process(), while the ring holds nothing but zeros and the input is silent too: new taps are taken
+        and fades go on as they would, and nothing is written.
+    */
+    void skipSilence (int numSamples);
+
+    /** How long a silence leaves nothing in the ring, in samples. */
+    int getMemorySamples() const { return ring.getSize(); }
+
 private:
     using Taps = std::vector<ReflectionTap>;
 

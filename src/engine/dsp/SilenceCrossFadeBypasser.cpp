@@ -37,13 +37,16 @@ SilenceCrossFadeBypasser::State SilenceCrossFadeBypasser::beginBlock()
     return state = level > 0 ? State::fadingOut : State::silent;
 }
 
+int SilenceCrossFadeBypasser::getLevelAfter (int numSamples) const
+{
+    const int direction = state == State::fadingIn ? 1 : -1;
+    return std::clamp (level + direction * numSamples, 0, fadeLength);
+}
+
 void SilenceCrossFadeBypasser::applyFade (juce::AudioBuffer<float>& buffer, int numSamples)
 {
     if (state == State::passing)
         return;
-
-    const int direction = state == State::fadingIn ? 1 : -1;
-    const auto getLevelAfter = [&] (int samples) { return std::clamp (level + direction * samples, 0, fadeLength); };
 
     for (int channel = 0; channel < std::min (getConfiguration().numOutputs, buffer.getNumChannels()); ++channel)
     {
@@ -55,6 +58,14 @@ void SilenceCrossFadeBypasser::applyFade (juce::AudioBuffer<float>& buffer, int 
 
         std::fill (samples + numAudible, samples + numSamples, 0.0f);
     }
+
+    advanceFade (numSamples);
+}
+
+void SilenceCrossFadeBypasser::advanceFade (int numSamples)
+{
+    if (state == State::passing)
+        return;
 
     level = getLevelAfter (numSamples);
 

@@ -38,6 +38,9 @@ public:
     /** Audio thread. Acts on the configured output channels. */
     void applyFade (juce::AudioBuffer<float>& buffer, int numSamples);
 
+    /** Audio thread. In place of applyFade() on a block of zeros, which it would leave as they are. */
+    void advanceFade (int numSamples);
+
 private:
     // Request and answer share one atomic, so that an answer can never outlive the request it was given to.
     enum class Request
@@ -48,6 +51,7 @@ private:
     };
 
     void replaceRequest (Request expected, Request replacement);
+    int getLevelAfter (int numSamples) const;
 
     std::atomic<Request> request = Request::silenceGranted;
     State state = State::silent;

@@ -23,6 +23,7 @@ public:
     void reset() override { std::ranges::for_each (channels, &Channel::reset); }
 
     Channel& operator[] (int channel) { return channels[static_cast<std::size_t> (channel)]; }
+    const Channel& operator[] (int channel) const { return channels[static_cast<std::size_t> (channel)]; }
     auto begin() { return channels.begin(); }
     auto end() { return channels.end(); }
 

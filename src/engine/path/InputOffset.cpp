@@ -64,4 +64,18 @@ void InputOffset::applyOffset (juce::AudioBuffer<float>& buffer, int numSamples)
 
     bypasser.mixDry (buffer, numSamples);
 }
+
+void InputOffset::skipSilence (int numSamples)
+{
+    const bool fullyBypassed = bypasser.isFullyBypassed();
+
+    if (! fullyBypassed)
+        bypasser.skipCapture();
+
+    for (auto& line : delayLines)
+        line.skipSilence (numSamples);
+
+    if (! fullyBypassed)
+        bypasser.skipMix (numSamples);
+}
 } // namespace orv

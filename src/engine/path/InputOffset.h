@@ -22,6 +22,11 @@ public:
     /** Audio thread, in place. */
     void applyOffset (juce::AudioBuffer<float>&, int numSamples);
 
+    /** Audio thread, in place of applyOffset() once the input has been silent for getMemorySamples(). */
+    void skipSilence (int numSamples);
+
+    int getMemorySamples() const { return delayLines[0].getMemorySamples() + bypasser.getMemorySamples(); }
+
 private:
     void handleAsyncParameterChange() override;
 

@@ -19,6 +19,9 @@ public:
     /** Starts a recording that is under way from its beginning. A running analysis is left to finish. */
     void prepare() override;
 
+    /** Audio thread: whether process() records the input. */
+    bool isRecording() const { return state.load (std::memory_order_acquire) == State::capturing; }
+
     /** Only reads the input. */
     void process (juce::AudioBuffer<float>& input, juce::AudioBuffer<float>& output, int numSamples) override;
 

@@ -1,7 +1,25 @@
 #include "engine/path/OrvAudioSignalPath.h"
 
+#include "engine/path/SilenceSkipping.h"
+
+#include <bit>
+
 namespace orv
 {
+namespace
+{
+/** Exactly 0, of either sign, throughout. Looks at every sample, since a loop that stops early is not vectorised. */
+bool isSilent (const float* samples, int numSamples)
+{
+    std::uint32_t bits = 0;
+
+    for (int i = 0; i < numSamples; ++i)
+        bits |= std::bit_cast<std::uint32_t> (samples[i]);
+
+    return (bits & 0x7fffffffu) == 0;
+}
+} // namespace
+
 void StereoChannelConverter::process (juce::AudioBuffer<float>& input, juce::AudioBuffer<float>& output, int numSamples)
 {
     for (int channel : { 0, 1 })
@@ -39,6 +57,12 @@ void OrvAudioSignalPath::prepare()
     members.prepareAll();
 }
 
+void OrvAudioSignalPath::reset()
+{
+    members.resetAll();
+    silentSamples = 0;
+}
+
 void OrvAudioSignalPath::catchUp()
 {
     deliverPendingChange();
@@ -54,6 +78,13 @@ void OrvAudioSignalPath::handleAsyncParameterChange()
 void OrvAudioSignalPath::process (juce::AudioBuffer<float>& input, juce::AudioBuffer<float>& output, int numSamples)
 {
     channelConverter.process (input, output, numSamples);
+
+    if (continuesSilence (output, numSamples) && silenceSkipping::isEnabled() && ! detector.isRecording())
+    {
+        skipSilence (output, numSamples);
+        return;
+    }
+
     detector.process (output, output, numSamples);
 
     bypass.captureDry (output, numSamples);
@@ -67,5 +98,42 @@ void OrvAudioSignalPath::process (juce::AudioBuffer<float>& input, juce::AudioBu
     bypass.mixDry (output, numSamples);
 
     levels.process (output, numSamples);
+}
+
+bool OrvAudioSignalPath::continuesSilence (const juce::AudioBuffer<float>& buffer, int numSamples)
+{
+    if (! isSilent (buffer.getReadPointer (0), numSamples) || ! isSilent (buffer.getReadPointer (1), numSamples))
+    {
+        silentSamples = 0;
+        return false;
+    }
+
+    const auto memory = getMemorySamples();
+    const bool nothingLeft = silentSamples >= memory;
+    silentSamples = std::min (silentSamples + numSamples, memory);
+    return nothingLeft;
+}
+
+void OrvAudioSignalPath::skipSilence (juce::AudioBuffer<float>& output, int numSamples)
+{
+    bypass.skipCapture();
+    inputOffset.skipSilence (numSamples);
+    prelisten.skipCapture();
+    roomSimulator.skipSilence (numSamples);
+    prelisten.skipMix (numSamples);
+    outputGain.skipSilence (numSamples);
+    bypass.skipMix (numSamples);
+
+    for (int channel : { 0, 1 })
+        output.clear (channel, 0, numSamples);
+
+    levels.process (output, numSamples);
+    silenceSkipping::countSkippedBlock();
+}
+
+int OrvAudioSignalPath::getMemorySamples() const
+{
+    return bypass.getMemorySamples() + inputOffset.getMemorySamples() + prelisten.getMemorySamples()
+           + roomSimulator.getMemorySamples();
 }
 } // namespace orv

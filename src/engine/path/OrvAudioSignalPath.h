@@ -31,11 +31,21 @@ public:
 
     void prepare() override;
     void process (juce::AudioBuffer<float>& input, juce::AudioBuffer<float>& output, int numSamples) override;
-    void reset() override { members.resetAll(); }
+    void reset() override;
     void catchUp() override;
 
 private:
     void handleAsyncParameterChange() override;
+
+    /** Whether this block is silent, and comes after a silence long enough that nothing is left to hear. */
+    bool continuesSilence (const juce::AudioBuffer<float>&, int numSamples);
+
+    /** What process() does to a block of such silence, without the work: the output is zeros, and every ramp, fade,
+        hand-over and wandering response moves on as it would have.
+    */
+    void skipSilence (juce::AudioBuffer<float>& output, int numSamples);
+
+    int getMemorySamples() const;
 
     ParameterStore& store;
     StereoChannelConverter channelConverter;
@@ -47,5 +57,6 @@ private:
     OutputGain outputGain;
     LevelBroadcaster levels;
     AudioProcessingComponentList members;
+    int silentSamples = 0; ///< Of input, up to now; counted only as far as it matters.
 };
 } // namespace orv

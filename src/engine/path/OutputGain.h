@@ -21,6 +21,9 @@ public:
     /** Audio thread, in place. */
     void applyGain (juce::AudioBuffer<float>& buffer, int numSamples) { ramp.applyToBuffer (buffer, numSamples); }
 
+    /** Audio thread, in place of applyGain() on silence. */
+    void skipSilence (int numSamples) { ramp.takeBlock (numSamples); }
+
 private:
     void handleAsyncParameterChange() override;
     void soloStateChanged() override { handleAsyncParameterChange(); }

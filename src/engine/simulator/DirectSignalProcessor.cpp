@@ -32,6 +32,7 @@ public:
         level.applyToBuffer (output, numSamples);
     }
 
+    void skipSilence (int numSamples) override { level.takeBlock (numSamples); }
     void reset() override { level.jumpToTarget(); }
     void setLevel (float gain) override { level.setTarget (gain); }
 
@@ -68,6 +69,8 @@ public:
     }
 
     void reset() { line.reset(); }
+    void skipSilence (int numSamples) { line.skipSilence (numSamples); }
+    int getMemorySamples() const { return line.getMemorySamples(); }
     void addTo (float* capsule, const float* source, int numSamples)
     {
         line.readDelayedAdd (capsule, source, numSamples);
@@ -103,6 +106,14 @@ public:
     }
 
     void reset() override { std::ranges::for_each (entries, &SingleChannelDirectSignalGenerator::reset); }
+
+    void skipSilence (int numSamples) override
+    {
+        for (auto& entry : entries)
+            entry.skipSilence (numSamples);
+    }
+
+    int getMemorySamples() const override { return entries.empty() ? 0 : entries.front().getMemorySamples(); }
 
     void setLevel (float gain) override
     {

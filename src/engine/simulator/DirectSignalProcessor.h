@@ -14,6 +14,12 @@ public:
     virtual void process (const juce::AudioBuffer<float>& input, RoutedSignals, CapsuleBuffers,
                           juce::AudioBuffer<float>& output, int numSamples) = 0;
 
+    /** Audio thread, in place of process() once a silence has lasted getMemorySamples(). */
+    virtual void skipSilence (int /*numSamples*/) {}
+
+    /** How long a silence leaves nothing in it, in samples. */
+    virtual int getMemorySamples() const { return 0; }
+
     virtual void reset() {}
     virtual void setLevel (float /*gain*/) {}
     virtual void renderFrameUpdated (const RenderFrame&) {}

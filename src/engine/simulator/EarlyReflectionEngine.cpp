@@ -52,6 +52,12 @@ void EarlyReflectionUnit::process (const float* input, float* output, int numSam
     convolver.process (output, output, numSamples);
 }
 
+void EarlyReflectionUnit::skipSilence (int numSamples)
+{
+    tapDelay.skipSilence (numSamples);
+    convolver.skipSilence (numSamples);
+}
+
 //======================================================================================================================
 EarlyReflectionChannel::EarlyReflectionChannel (const PlaybackConfiguration& configuration, const RoomResponses& room,
                                                 const RenderFrame& frame)
@@ -87,6 +93,20 @@ void EarlyReflectionChannel::addTo (float* capsule, const float* source, float* 
 
     unit.process (source, workSpace, numSamples);
     level.addScaled (capsule, workSpace, numSamples);
+}
+
+void EarlyReflectionChannel::skipSilence (int numSamples)
+{
+    if (diffusor)
+        diffusor->skipSilence (numSamples);
+
+    unit.skipSilence (numSamples);
+    level.takeBlock (numSamples);
+}
+
+int EarlyReflectionChannel::getMemorySamples() const
+{
+    return unit.getMemorySamples() + (diffusor ? 3 * diffusor->getLatencySamples() : 0);
 }
 
 //======================================================================================================================
@@ -128,5 +148,21 @@ void EarlyReflectionEngine::addToCapsules (RoutedSignals routed, CapsuleBuffers 
 {
     for (size_t i = 0; i < channels.size(); ++i)
         channels[i]->addTo (capsules[routed[i].capsule].data(), routed[i].samples, workSpace.data(), numSamples);
+}
+
+void EarlyReflectionEngine::skipSilence (int numSamples)
+{
+    for (auto& channel : channels)
+        channel->skipSilence (numSamples);
+}
+
+int EarlyReflectionEngine::getMemorySamples() const
+{
+    int longest = 0;
+
+    for (const auto& channel : channels)
+        longest = std::max (longest, channel->getMemorySamples());
+
+    return longest;
 }
 } // namespace orv

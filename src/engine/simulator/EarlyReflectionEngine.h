@@ -19,6 +19,11 @@ public:
     /** Audio thread. The output may be the input. */
     void process (const float* input, float* output, int numSamples);
 
+    /** Audio thread, in place of process() once a silence has lasted getMemorySamples(). */
+    void skipSilence (int numSamples);
+
+    int getMemorySamples() const { return tapDelay.getMemorySamples() + 3 * convolver.getLatencySamples(); }
+
 private:
     ReflectionTapDelay tapDelay;
     ReflectionConvolver convolver;
@@ -36,6 +41,9 @@ public:
 
     /** Audio thread. The work space holds a block. */
     void addTo (float* capsule, const float* source, float* workSpace, int numSamples);
+
+    void skipSilence (int numSamples);
+    int getMemorySamples() const;
 
 private:
     std::optional<ReflectionConvolver> diffusor;
@@ -56,6 +64,12 @@ public:
 
     /** Audio thread. */
     void addToCapsules (RoutedSignals, CapsuleBuffers, int numSamples);
+
+    /** Audio thread, in place of addToCapsules() once a silence has lasted getMemorySamples(). */
+    void skipSilence (int numSamples);
+
+    /** How long a silence leaves nothing in any channel, in samples. Control thread. */
+    int getMemorySamples() const;
 
 private:
     std::vector<std::unique_ptr<EarlyReflectionChannel>> channels;

@@ -52,6 +52,13 @@ void MicrophoneMixer::clearCapsuleBuffers (int numSamples)
         std::fill_n (buffer.data(), numSamples, 0.0f);
 }
 
+void MicrophoneMixer::skipSilence (int numSamples)
+{
+    for (auto& channel : channels)
+        for (auto& ramp : channel)
+            ramp.takeBlock (numSamples);
+}
+
 void MicrophoneMixer::addToOutput (juce::AudioBuffer<float>& output, int numSamples)
 {
     for (size_t capsule = 0; capsule < channels.size(); ++capsule)

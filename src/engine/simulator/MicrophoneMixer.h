@@ -23,6 +23,9 @@ public:
     CapsuleBuffers getCapsuleBuffers() { return capsuleBuffers; }
     void addToOutput (juce::AudioBuffer<float>& output, int numSamples);
 
+    /** Audio thread, in place of addToOutput() when every capsule heard nothing: the ramps move on. */
+    void skipSilence (int numSamples);
+
 private:
     /** A capsule's gains into the left and the right output. */
     using MicrophoneMixerChannel = std::array<GainRamp, 2>;

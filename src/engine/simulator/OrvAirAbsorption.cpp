@@ -32,6 +32,16 @@ void AirAbsorptionFilter::process (float* samples, int numSamples)
     bypasser.mixDry (samples, numSamples);
 }
 
+void AirAbsorptionFilter::skipSilence (int numSamples)
+{
+    bypasser.skipCapture();
+
+    if (bypasser.getState() != SingleChannelBypasser::State::bypassed)
+        convolver.skipSilence (numSamples);
+
+    bypasser.skipMix (numSamples);
+}
+
 void AirAbsorptionFilter::bypassStateChanged()
 {
     // It still holds the moment at which it was switched off.
@@ -90,5 +100,11 @@ void OrvAirAbsorption::process (juce::AudioBuffer<float>& input, [[maybe_unused]
 
     for (int channel = 0; auto& filter : filters)
         filter.process (input.getWritePointer (channel++), numSamples);
+}
+
+void OrvAirAbsorption::skipSilence (int numSamples)
+{
+    for (auto& filter : filters)
+        filter.skipSilence (numSamples);
 }
 } // namespace orv

@@ -25,6 +25,11 @@ public:
     /** Audio thread, in place. */
     void process (float* samples, int numSamples);
 
+    /** Audio thread, in place of process() once a silence has lasted getMemorySamples(). */
+    void skipSilence (int numSamples);
+
+    int getMemorySamples() const { return 3 * FftConvolver::responseLength + bypasser.getMemorySamples(); }
+
 private:
     static_assert (FftConvolver::responseLength + FftConvolver::responseLength / 2 == reportedLatencySamples);
 
@@ -44,6 +49,9 @@ public:
 
     /** In place only. */
     void process (juce::AudioBuffer<float>& input, juce::AudioBuffer<float>& output, int numSamples) override;
+
+    void skipSilence (int numSamples);
+    int getMemorySamples() const { return filters[0].getMemorySamples(); }
 
 private:
     /** By frequency sampling and a Hamming window, centred in its length. */

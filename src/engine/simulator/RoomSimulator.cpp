@@ -57,6 +57,28 @@ void RoomSimulator::process (juce::AudioBuffer<float>& input, juce::AudioBuffer<
     }
 }
 
+void RoomSimulator::skipSilence (int numSamples)
+{
+    using enum SilenceCrossFadeBypasser::State;
+    const juce::SpinLock::ScopedLockType scope (blockLock);
+
+    switch (fade.beginBlock())
+    {
+        case silent: break;
+
+        case fadingOut:
+            signalPath.skipSilence (numSamples);
+            fade.advanceFade (numSamples);
+            break;
+
+        case fadingIn:
+        case passing:
+            fade.advanceFade (numSamples);
+            signalPath.skipSilence (numSamples);
+            break;
+    }
+}
+
 bool RoomSimulator::needsSilentSwap (const RenderFrame& next, const std::optional<RenderFrame>& current) const
 {
     return ! current || ! current->hasSameStructureAs (next);

@@ -26,6 +26,14 @@ public:
     /** Uses the input as working space. */
     void process (juce::AudioBuffer<float>& input, juce::AudioBuffer<float>& output, int numSamples) override;
 
+    /** In place of process() for a block of silence, once the input has been silent for getMemorySamples(). The
+        output is left to the caller to clear.
+    */
+    void skipSilence (int numSamples);
+
+    /** Any thread. */
+    int getMemorySamples() const { return signalPath.getMemorySamples(); }
+
 private:
     bool needsSilentSwap (const RenderFrame& next, const std::optional<RenderFrame>& current) const override;
     void setSilenced (bool silenced) override { fade.setSilent (silenced); }

@@ -31,6 +31,7 @@ void RoomSimulatorSignalPath::prepare()
 {
     members.setConfigurationAll (getConfiguration());
     members.prepareAll();
+    measureMemory();
 }
 
 void RoomSimulatorSignalPath::catchUp()
@@ -54,6 +55,21 @@ void RoomSimulatorSignalPath::process (juce::AudioBuffer<float>& input, juce::Au
     mixer.addToOutput (output, numSamples);
 }
 
+void RoomSimulatorSignalPath::skipSilence (int numSamples)
+{
+    airAbsorption.skipSilence (numSamples);
+    earlyReflections.skipSilence (numSamples);
+    directSignal.getGenerator().skipSilence (numSamples);
+    mixer.skipSilence (numSamples);
+}
+
+void RoomSimulatorSignalPath::measureMemory()
+{
+    const auto roomMemory =
+        std::max (earlyReflections.getMemorySamples(), directSignal.getGenerator().getMemorySamples());
+    memorySamples.store (airAbsorption.getMemorySamples() + roomMemory, std::memory_order_relaxed);
+}
+
 void RoomSimulatorSignalPath::renderFrameChanged (const RenderFrame& frame)
 {
     for (auto* component : renderComponents)
@@ -61,6 +77,7 @@ void RoomSimulatorSignalPath::renderFrameChanged (const RenderFrame& frame)
 
     handleAsyncParameterChange();
     reset();
+    measureMemory();
 }
 
 void RoomSimulatorSignalPath::renderFrameUpdated (const RenderFrame& frame)

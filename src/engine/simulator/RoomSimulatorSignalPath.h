@@ -24,6 +24,15 @@ public:
     void prepare() override;
     void process (juce::AudioBuffer<float>& input, juce::AudioBuffer<float>& output, int numSamples) override;
     void reset() override { members.resetAll(); }
+
+    /** Audio thread. In place of process() for a block of silence, once the input has been silent for
+        getMemorySamples(): every block then holds nothing but zeros, and only its ramps, fades, hand-overs and
+        wandering responses move on, as process() would move them. The output is left to the caller to clear.
+    */
+    void skipSilence (int numSamples);
+
+    /** How long a silence leaves nothing in any of the blocks, in samples. Any thread. */
+    int getMemorySamples() const { return memorySamples.load (std::memory_order_relaxed); }
     void catchUp() override;
 
     void renderFrameChanged (const RenderFrame&) override;
@@ -32,6 +41,7 @@ public:
 private:
     /** Sets the levels of direct sound and reflections. */
     void handleAsyncParameterChange() override;
+    void measureMemory();
 
     ParameterStore& store;
     GroupFollower group;
@@ -44,5 +54,6 @@ private:
 
     AudioProcessingComponentList members;
     std::vector<RoomRenderComponent*> renderComponents;
+    std::atomic<int> memorySamples { 0 };
 };
 } // namespace orv

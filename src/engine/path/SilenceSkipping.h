@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orv
+{
+/** Whether instances skip the work on a silence that can no longer be heard, and how often they did. Skipping is
+    exact: the output and everything that is heard later are what processing every block would give. These are for
+    tests, which compare an instance with a twin that processes every block.
+*/
+namespace silenceSkipping
+{
+/** Any thread; on by default. Off, every block is processed in full. */
+void setEnabled (bool shouldSkip);
+bool isEnabled();
+
+/** The blocks skipped on the calling thread so far. */
+std::int64_t getBlocksSkippedOnThisThread();
+
+/** Audio thread. */
+void countSkippedBlock();
+} // namespace silenceSkipping
+} // namespace orv

@@ -1,0 +1,186 @@
+#include "engine/path/SilenceSkipping.h"
+#include "engine/dsp/AudioRandom.h"
+#include "engine/room/MicrophoneMixerParameters.h"
+#include "support/Listening.h"
+
+namespace orv::test
+{
+namespace
+{
+/** Two instances built and played alike, with the same chance in their responses' wandering. The twin processes
+    every block; the other skips what silence it can.
+*/
+struct SkippedSilence : Session
+{
+    static constexpr int rate = 48000, blockSize = 240;
+
+    struct Heard
+    {
+        Stereo skipping, twin;
+        std::int64_t blocksSkipped = 0;
+    };
+
+    SkippedSilence()
+    {
+        audioRandom::useFixedSeed (true);
+        skipping.emplace (rate, blockSize);
+        twin.emplace (rate, blockSize);
+
+        // A new instance is seated next to the last.
+        for (auto* track : { &*skipping, &*twin })
+            moveSource (*track, { 1, 6, 1.5f });
+
+        settle();
+    }
+
+    ~SkippedSilence() override
+    {
+        silenceSkipping::setEnabled (true);
+        audioRandom::useFixedSeed (false);
+    }
+
+    /** Plays a block at a time to both, and lets the timers keep pace. change (time) comes before each block. */
+    Heard play (const Signal& input, const std::function<void (std::chrono::milliseconds)>& change = {})
+    {
+        Heard heard { { input, input }, { input, input } };
+        const auto skippedBefore = silenceSkipping::getBlocksSkippedOnThisThread();
+
+        for (int start = 0; start < std::ssize (input); start += blockSize)
+        {
+            if (change)
+                change (std::chrono::milliseconds (start * 1000 / rate));
+
+            const auto length = std::min (blockSize, static_cast<int> (input.size()) - start);
+            auto skippingBlock = referTo (heard.skipping.left, heard.skipping.right, start, length);
+            auto twinBlock = referTo (heard.twin.left, heard.twin.right, start, length);
+
+            skipping->process (skippingBlock);
+            silenceSkipping::setEnabled (false);
+            twin->process (twinBlock);
+            silenceSkipping::setEnabled (true);
+            advance (5ms);
+        }
+
+        heard.blocksSkipped = silenceSkipping::getBlocksSkippedOnThisThread() - skippedBefore;
+        return heard;
+    }
+
+    /** A few notes of a second, each with its own attack and decay. */
+    static Signal makeMusic()
+    {
+        Signal music (rate);
+
+        for (const auto& [hertz, startMs] : { std::pair { 220.0, 0 }, { 330.0, 250 }, { 277.2, 500 }, { 440.0, 750 } })
+        {
+            const auto note = makeSine (rate / 2, hertz, rate, 0.3);
+
+            for (int i = 0; i < std::ssize (note); ++i)
+            {
+                const auto envelope = std::min (i / 200.0f, 1.0f) * std::exp (-i / 6000.0f);
+                music[static_cast<size_t> (startMs * rate / 1000 + i) % music.size()] += note[i] * envelope;
+            }
+        }
+
+        return music;
+    }
+
+    /** The skipping instance's output against the twin's, in decibels of the difference below the twin. */
+    static double measureDifferenceDb (const Stereo& skipped, const Stereo& twin)
+    {
+        const auto differenceDb = [] (const Signal& a, const Signal& b)
+        {
+            Signal difference (a.size());
+            std::ranges::transform (a, b, difference.begin(), std::minus<>());
+            return getEnergyDb (difference) - getEnergyDb (b);
+        };
+
+        return std::max (differenceDb (skipped.left, twin.left), differenceDb (skipped.right, twin.right));
+    }
+
+    std::optional<Track> skipping, twin;
+};
+
+constexpr int silentSeconds = 10;
+
+TEST_F (SkippedSilence, AnInstanceThatSkippedALongSilenceAnswersItsNextNoteLikeAnUnskippedTwin)
+{
+    const auto music = makeMusic();
+    const auto first = play (music);
+    ASSERT_EQ (first.skipping.left, first.twin.left);
+
+    const auto silence = play (Signal (silentSeconds * rate));
+    EXPECT_GT (silence.blocksSkipped, silentSeconds * rate / blockSize * 9 / 10);
+    EXPECT_EQ (silence.skipping.left, silence.twin.left);
+    EXPECT_EQ (silence.skipping.right, silence.twin.right);
+
+    const auto next = play (music);
+    EXPECT_EQ (next.blocksSkipped, 0);
+    EXPECT_LT (measureDifferenceDb (next.skipping, next.twin), -100.0);
+}
+
+TEST_F (SkippedSilence, ChangesMadeDuringTheSilenceTakeEffectAsTheyWouldHave)
+{
+    const auto music = makeMusic();
+    play (music);
+
+    auto& processor = skipping->processor();
+    const auto automate = [&] (int index, float value)
+    {
+        for (auto* track : { &*skipping, &*twin })
+            track->processor().getParameters()[index]->setValue (value);
+    };
+
+    const auto change = [&] (std::chrono::milliseconds time)
+    {
+        using namespace std::chrono;
+        const auto at = [&] (milliseconds when) { return time <= when && when < time + 5ms; };
+
+        if (at (2s))
+            automate (0, 0.3f);
+
+        if (at (3s))
+            for (auto* track : { &*skipping, &*twin })
+                moveSource (*track, { 4, 12, 1.5f });
+
+        if (at (4s))
+            for (auto* track : { &*skipping, &*twin })
+                setAir (*track, { .amount = 60.0 });
+
+        if (at (5s))
+            for (auto* track : { &*skipping, &*twin })
+                track->store().setValue (parameters::bypass, true);
+
+        if (at (6s))
+            for (auto* track : { &*skipping, &*twin })
+                track->store().setValue (parameters::bypass, false);
+
+        if (at (7s))
+            for (auto* track : { &*skipping, &*twin })
+                track->groupStore().setValue (parameters::roomId, churchId);
+
+        // Under way when the music comes back: a gain ramp, the glides of a move and a fade of the bypass.
+        if (at (milliseconds (silentSeconds * 1000 - 120)))
+        {
+            automate (static_cast<int> (processor.getParameters().size()) - 1, 0.8f);
+
+            for (auto* track : { &*skipping, &*twin })
+            {
+                moveSource (*track, { -3, 8, 1.5f });
+                track->store().setValue (parameters::inputOffsetPrelisten, true);
+                edit<MicrophoneMixerParameters> (track->groupStore(), parameters::microphoneMixer,
+                                                 [] (auto& mixer) { mixer.channels[1].pan = 0.2f; });
+            }
+        }
+    };
+
+    const auto silence = play (Signal (silentSeconds * rate), change);
+    EXPECT_GT (silence.blocksSkipped, silentSeconds * rate / blockSize / 2);
+    EXPECT_EQ (silence.skipping.left, silence.twin.left);
+    EXPECT_EQ (silence.skipping.right, silence.twin.right);
+
+    const auto next = play (music);
+    EXPECT_GT (getEnergyDb (next.twin.left), 0.0);
+    EXPECT_LT (measureDifferenceDb (next.skipping, next.twin), -100.0);
+}
+} // namespace
+} // namespace orv::test
