@@ -4,12 +4,21 @@
 
 namespace orv
 {
-void DelayLine::prepare()
+namespace
 {
-    const int sampleRate = getConfiguration().sampleRate;
+float interpolate (const DelayRing& ring, int position, float delay)
+{
+    const int whole = static_cast<int> (delay);
+    const float fraction = delay - static_cast<float> (whole);
+    const float* olderAndNewer = ring.getRun (position - whole - 1);
 
+    return fraction * olderAndNewer[0] + (1.0f - fraction) * olderAndNewer[1];
+}
+} // namespace
+
+void DelayReader::prepare (int sampleRate)
+{
     capacity = millisecondsToSamples (maximumDelayMs + 1.0, sampleRate) + 1;
-    ring.prepare (capacity + 1, getConfiguration().blockSize); // Interpolation looks one sample further back.
     gainRamp.prepare (sampleRate);
 
     delayGlide.setProportional (true);
@@ -19,23 +28,22 @@ void DelayLine::prepare()
     delayGlide.jumpTo (getDelayTarget());
 }
 
-void DelayLine::reset()
+void DelayReader::reset()
 {
-    ring.clear();
     delayGlide.jumpTo (getDelayTarget());
     gainRamp.jumpToTarget();
 }
 
-void DelayLine::setDelayAndGain (float milliseconds, float gain)
+void DelayReader::setDelayAndGain (float milliseconds, float gain, int sampleRate)
 {
     const float limitedMs = milliseconds > 0.0f ? std::min (milliseconds, maximumDelayMs) : 0.0f;
-    setDelaySamples (millisecondsToSamples (limitedMs, getConfiguration().sampleRate));
+    setDelaySamples (millisecondsToSamples (limitedMs, sampleRate));
     setGain (gain);
 }
 
-void DelayLine::readDelayed (float* output, const float* input, int numSamples)
+void DelayReader::readDelayed (const DelayRing& ring, float* output, int numSamples)
 {
-    const auto delay = startBlock (input, numSamples);
+    const auto delay = startBlock (numSamples);
 
     if (! delay.isRunning())
     {
@@ -44,12 +52,12 @@ void DelayLine::readDelayed (float* output, const float* input, int numSamples)
     }
 
     for (int i = 0; i < numSamples; ++i)
-        output[i] = interpolate (i, delay.getValueAfter (i + 1));
+        output[i] = interpolate (ring, i, delay.getValueAfter (i + 1));
 }
 
-void DelayLine::readDelayedAdd (float* output, const float* input, int numSamples)
+void DelayReader::readDelayedAdd (const DelayRing& ring, float* output, int numSamples)
 {
-    const auto delay = startBlock (input, numSamples);
+    const auto delay = startBlock (numSamples);
 
     if (! delay.isRunning())
     {
@@ -62,39 +70,57 @@ void DelayLine::readDelayedAdd (float* output, const float* input, int numSample
     const auto gain = gainRamp.takeBlock (numSamples);
 
     for (int i = 0; i < numSamples; ++i)
-        output[i] += interpolate (i, delay.getValueAfter (i + 1)) * gain.getValueAfter (i + 1);
+        output[i] += interpolate (ring, i, delay.getValueAfter (i + 1)) * gain.getValueAfter (i + 1);
 }
 
-void DelayLine::skip (const float* input, int numSamples)
+void DelayReader::skip (int numSamples)
 {
-    startBlock (input, numSamples);
+    startBlock (numSamples);
     gainRamp.takeBlock (numSamples);
 }
 
-void DelayLine::skipSilence (int numSamples)
+Glide DelayReader::startBlock (int numSamples)
 {
-    delayGlide.setTarget (getDelayTarget());
-    delayGlide.advance (numSamples);
-    gainRamp.takeBlock (numSamples);
-}
-
-Glide DelayLine::startBlock (const float* input, int numSamples)
-{
-    jassert (numSamples <= getConfiguration().blockSize);
-    ring.write (input, numSamples);
-
     delayGlide.setTarget (getDelayTarget());
     const auto atStart = delayGlide;
     delayGlide.advance (numSamples);
     return atStart;
 }
 
-float DelayLine::interpolate (int position, float delay) const
+//======================================================================================================================
+void DelayLine::prepare()
 {
-    const int whole = static_cast<int> (delay);
-    const float fraction = delay - static_cast<float> (whole);
-    const float* olderAndNewer = ring.getRun (position - whole - 1);
+    reader.prepare (getConfiguration().sampleRate);
+    ring.prepare (reader.getLongestDelaySamples(), getConfiguration().blockSize);
+}
 
-    return fraction * olderAndNewer[0] + (1.0f - fraction) * olderAndNewer[1];
+void DelayLine::reset()
+{
+    ring.clear();
+    reader.reset();
+}
+
+void DelayLine::readDelayed (float* output, const float* input, int numSamples)
+{
+    write (input, numSamples);
+    reader.readDelayed (ring, output, numSamples);
+}
+
+void DelayLine::readDelayedAdd (float* output, const float* input, int numSamples)
+{
+    write (input, numSamples);
+    reader.readDelayedAdd (ring, output, numSamples);
+}
+
+void DelayLine::skip (const float* input, int numSamples)
+{
+    write (input, numSamples);
+    reader.skip (numSamples);
+}
+
+void DelayLine::write (const float* input, int numSamples)
+{
+    jassert (numSamples <= getConfiguration().blockSize);
+    ring.write (input, numSamples);
 }
 } // namespace orv

@@ -6,15 +6,61 @@
 
 namespace orv
 {
-/** One channel, delayed by whole samples and scaled. A new delay is reached at a constant speed, through linearly
-    interpolated positions. Delay and gain start at 0, and may be set while the audio thread reads.
+/** One delayed and scaled copy of a ring that is written by its owner, block by block. A new delay is reached at a
+    constant speed, through linearly interpolated positions. Delay and gain start at 0, and may be set while the audio
+    thread reads.
 */
-class DelayLine : public AudioProcessingComponent
+class DelayReader
 {
 public:
     /** These two take effect at the next prepare(). */
     void setMaximumDelay (float milliseconds) { maximumDelayMs = milliseconds; }
     void setRampTimes (float glideMsPerSampleOfChange) { delayGlideMs = glideMsPerSampleOfChange; }
+
+    void prepare (int sampleRate);
+
+    /** Also safe on the audio thread between blocks, beside the setters below. */
+    void reset();
+
+    /** How far back it may read, in samples: what the ring has to hold besides a block. */
+    int getLongestDelaySamples() const { return capacity + 1; } // Interpolation looks one sample further back.
+
+    /** Control thread. Limited to 0 and the capacity, which is a millisecond more than the maximum delay. */
+    void setDelaySamples (int delay) { requestedDelay.set (delay); }
+    void setDelayAndGain (float milliseconds, float gain, int sampleRate);
+    void setGain (float gain) { gainRamp.setTarget (gain); }
+
+    /** Audio thread, after the owner has written the block into the ring. Only delays; the caller applies
+        getGainRamp().
+    */
+    void readDelayed (const DelayRing&, float* output, int numSamples);
+
+    /** output += delayed input * gain */
+    void readDelayedAdd (const DelayRing&, float* output, int numSamples);
+
+    /** Moves on as a read would, without reading. */
+    void skip (int numSamples);
+
+    GainRamp& getGainRamp() { return gainRamp; }
+
+private:
+    float getDelayTarget() const { return static_cast<float> (std::clamp (requestedDelay.get(), 0, capacity)); }
+    Glide startBlock (int numSamples);
+
+    Glide delayGlide;
+    GainRamp gainRamp;
+    AtomicTarget<int> requestedDelay;
+    int capacity = 0;
+    float maximumDelayMs = 0.0f, delayGlideMs = 0.0f;
+};
+
+/** A DelayReader with a ring of its own. */
+class DelayLine : public AudioProcessingComponent
+{
+public:
+    /** These two take effect at the next prepare(). */
+    void setMaximumDelay (float milliseconds) { reader.setMaximumDelay (milliseconds); }
+    void setRampTimes (float glideMsPerSampleOfChange) { reader.setRampTimes (glideMsPerSampleOfChange); }
 
     void prepare() override;
 
@@ -22,9 +68,12 @@ public:
     void reset() override;
 
     /** Control thread. Limited to 0 and the capacity, which is a millisecond more than the maximum delay. */
-    void setDelaySamples (int delay) { requestedDelay.set (delay); }
-    void setDelayAndGain (float milliseconds, float gain);
-    void setGain (float gain) { gainRamp.setTarget (gain); }
+    void setDelaySamples (int delay) { reader.setDelaySamples (delay); }
+    void setDelayAndGain (float milliseconds, float gain)
+    {
+        reader.setDelayAndGain (milliseconds, gain, getConfiguration().sampleRate);
+    }
+    void setGain (float gain) { reader.setGain (gain); }
 
     /** Only delays; the caller applies getGainRamp(). Input and output may be the same. */
     void readDelayed (float* output, const float* input, int numSamples);
@@ -38,23 +87,17 @@ public:
     /** In place of a read or a skip, while the ring holds nothing but zeros and the input is silent too: the delay
         glides and the gain ramps on, and nothing is written.
     */
-    void skipSilence (int numSamples);
+    void skipSilence (int numSamples) { reader.skip (numSamples); }
 
     /** How long a silence leaves nothing in the ring, in samples. */
     int getMemorySamples() const { return ring.getSize(); }
 
-    GainRamp& getGainRamp() { return gainRamp; }
+    GainRamp& getGainRamp() { return reader.getGainRamp(); }
 
 private:
-    float getDelayTarget() const { return static_cast<float> (std::clamp (requestedDelay.get(), 0, capacity)); }
-    Glide startBlock (const float* input, int numSamples);
-    float interpolate (int position, float delay) const;
+    void write (const float* input, int numSamples);
 
     DelayRing ring;
-    Glide delayGlide;
-    GainRamp gainRamp;
-    AtomicTarget<int> requestedDelay;
-    int capacity = 0;
-    float maximumDelayMs = 0.0f, delayGlideMs = 0.0f;
+    DelayReader reader;
 };
 } // namespace orv

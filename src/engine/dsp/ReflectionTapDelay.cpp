@@ -72,7 +72,12 @@ void ReflectionTapDelay::setMorphing (bool shouldMorph)
 void ReflectionTapDelay::prepare()
 {
     maximumDelay = std::max (requestedMaximumDelay, 0);
-    ring.prepare (maximumDelay, getConfiguration().blockSize);
+
+    if (history == History::own)
+        ring.prepare (maximumDelay, getConfiguration().blockSize);
+    else
+        ring = {};
+
     settle();
 }
 
@@ -98,18 +103,22 @@ void ReflectionTapDelay::setTaps (std::span<const ReflectionTap> taps)
 
 void ReflectionTapDelay::process (const float* input, float* output, int numSamples)
 {
-    jassert (numSamples <= getConfiguration().blockSize);
+    jassert (history == History::own && numSamples <= getConfiguration().blockSize);
     ring.write (input, numSamples);
+    process (ring, output, numSamples);
+}
 
+void ReflectionTapDelay::process (const DelayRing& input, float* output, int numSamples)
+{
     if (fadeSamplesLeft == 0)
         takeNewTaps();
 
     int done = 0;
 
     while (fadeSamplesLeft > 0 && done < numSamples)
-        done += renderFade (output + done, done, numSamples - done);
+        done += renderFade (input, output + done, done, numSamples - done);
 
-    sumTaps (currentTaps, output + done, done, numSamples - done);
+    sumTaps (input, currentTaps, output + done, done, numSamples - done);
 }
 
 void ReflectionTapDelay::skipSilence (int numSamples)
@@ -141,7 +150,7 @@ void ReflectionTapDelay::takeNewTaps()
 }
 
 /** Renders at most up to the end of a curve, and returns how many samples that was. */
-int ReflectionTapDelay::renderFade (float* output, int offset, int numSamples)
+int ReflectionTapDelay::renderFade (const DelayRing& input, float* output, int offset, int numSamples)
 {
     constexpr int longestPiece = 256;
     const int length = getCurveLength();
@@ -151,7 +160,7 @@ int ReflectionTapDelay::renderFade (float* output, int offset, int numSamples)
 
     const auto renderFalling = [&] (float* destination)
     {
-        sumTaps (previousTaps, destination, offset, count);
+        sumTaps (input, previousTaps, destination, offset, count);
         dispatchWide<applyCurve> (destination, count, curveLeft, -1, length);
     };
 
@@ -161,7 +170,7 @@ int ReflectionTapDelay::renderFade (float* output, int offset, int numSamples)
     }
     else
     {
-        sumTaps (currentTaps, output, offset, count);
+        sumTaps (input, currentTaps, output, offset, count);
         dispatchWide<applyCurve> (output, count, length - curveLeft, 1, length);
     }
 
@@ -176,9 +185,10 @@ int ReflectionTapDelay::renderFade (float* output, int offset, int numSamples)
     return count;
 }
 
-void ReflectionTapDelay::sumTaps (const Taps& taps, float* output, int offset, int numSamples) const
+void ReflectionTapDelay::sumTaps (const DelayRing& input, const Taps& taps, float* output, int offset,
+                                  int numSamples) const
 {
-    dispatchWide<sumTapsLoop> (&ring, std::span (taps), maximumDelay, output, offset, numSamples);
+    dispatchWide<sumTapsLoop> (&input, std::span (taps), maximumDelay, output, offset, numSamples);
 }
 
 int ReflectionTapDelay::getCurveLength() const

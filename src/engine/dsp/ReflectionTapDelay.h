@@ -20,8 +20,19 @@ struct ReflectionTap
 class ReflectionTapDelay : public AudioProcessingComponent
 {
 public:
+    /** Whether it keeps its input in a ring of its own, or reads one that its owner writes. */
+    enum class History
+    {
+        own,
+        shared
+    };
+
     /** In samples; longer taps are limited to it. Takes effect at the next prepare(). */
     void setMaximumDelay (int samples) { requestedMaximumDelay = samples; }
+    int getMaximumDelay() const { return maximumDelay; }
+
+    /** Takes effect at the next prepare(). */
+    void setHistory (History newHistory) { history = newHistory; }
 
     /** On, old and new taps overlap for 0.4 s. Off, the old ones fade out over the prepared block size, and then the
         new ones in. Makes the latest taps current, and never runs beside process().
@@ -36,8 +47,11 @@ public:
     */
     void setTaps (std::span<const ReflectionTap> taps);
 
-    /** Replaces the output, which may be the input. */
+    /** Replaces the output, which may be the input. With a history of its own. */
     void process (const float* input, float* output, int numSamples);
+
+    /** Replaces the output. With a shared history, into which the owner has written this block. */
+    void process (const DelayRing& input, float* output, int numSamples);
     using AudioProcessingComponent::process;
 
     /** In place of process(), while the ring holds nothing but zeros and the input is silent too: new taps are taken
@@ -53,8 +67,8 @@ private:
 
     void settle();
     void takeNewTaps();
-    int renderFade (float* output, int offset, int numSamples);
-    void sumTaps (const Taps& taps, float* output, int offset, int numSamples) const;
+    int renderFade (const DelayRing& input, float* output, int offset, int numSamples);
+    void sumTaps (const DelayRing& input, const Taps& taps, float* output, int offset, int numSamples) const;
     int getCurveLength() const;
 
     DelayRing ring;
@@ -62,6 +76,7 @@ private:
     int maximumDelay = 0, requestedMaximumDelay = 0;
     int fadeSamplesLeft = 0;
     bool morphing = true;
+    History history = History::own;
 
     Handover<Taps> requestedTaps;
     Taps lastRequestedTaps; ///< The control thread's own copy.

@@ -45,17 +45,17 @@ class SingleChannelDirectSignalGenerator
 {
 public:
     explicit SingleChannelDirectSignalGenerator (const PlaybackConfiguration& configuration)
+        : sampleRate (configuration.sampleRate)
     {
         line.setMaximumDelay (maximumDelayMs);
         line.setRampTimes (glideMsPerSample);
-        line.setConfiguration (configuration);
-        line.prepare();
+        line.prepare (configuration.sampleRate);
     }
 
     void setPath (const SourceCapsulePaths& paths, int minimumDelaySamples)
     {
         const auto& path = paths.getDirectPath();
-        const auto flightSamples = millisecondsToSamples (path.getDelayMs(), line.getConfiguration().sampleRate);
+        const auto flightSamples = millisecondsToSamples (path.getDelayMs(), sampleRate);
 
         pathGain = paths.getGain (path);
         line.setDelaySamples (flightSamples - minimumDelaySamples);
@@ -69,11 +69,11 @@ public:
     }
 
     void reset() { line.reset(); }
-    void skipSilence (int numSamples) { line.skipSilence (numSamples); }
-    int getMemorySamples() const { return line.getMemorySamples(); }
-    void addTo (float* capsule, const float* source, int numSamples)
+    void skipSilence (int numSamples) { line.skip (numSamples); }
+    int getLongestDelay() const { return line.getLongestDelaySamples(); }
+    void addTo (float* capsule, const DelayRing& source, int numSamples)
     {
-        line.readDelayedAdd (capsule, source, numSamples);
+        line.readDelayedAdd (source, capsule, numSamples);
     }
 
 private:
@@ -82,7 +82,8 @@ private:
     /** Slow enough that a moving source does not audibly bend in pitch. */
     static constexpr float glideMsPerSample = 5.0f;
 
-    DelayLine line;
+    int sampleRate;
+    DelayReader line;
     float pathGain = 0.0f, level = 0.0f;
 };
 
@@ -100,7 +101,7 @@ public:
                   juce::AudioBuffer<float>& output, int numSamples) override
     {
         for (size_t i = 0; i < entries.size(); ++i)
-            entries[i].addTo (capsules[routed[i].capsule].data(), routed[i].samples, numSamples);
+            entries[i].addTo (capsules[routed[i].capsule].data(), *routed[i].history, numSamples);
 
         output.clear (0, numSamples);
     }
@@ -113,7 +114,7 @@ public:
             entry.skipSilence (numSamples);
     }
 
-    int getMemorySamples() const override { return entries.empty() ? 0 : entries.front().getMemorySamples(); }
+    int getLongestSharedDelay() const override { return entries.empty() ? 0 : entries.front().getLongestDelay(); }
 
     void setLevel (float gain) override
     {

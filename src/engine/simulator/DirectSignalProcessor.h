@@ -17,8 +17,8 @@ public:
     /** Audio thread, in place of process() once a silence has lasted getMemorySamples(). */
     virtual void skipSilence (int /*numSamples*/) {}
 
-    /** How long a silence leaves nothing in it, in samples. */
-    virtual int getMemorySamples() const { return 0; }
+    /** How far back it reads the router's histories, in samples. */
+    virtual int getLongestSharedDelay() const { return 0; }
 
     virtual void reset() {}
     virtual void setLevel (float /*gain*/) {}

@@ -13,12 +13,13 @@ constexpr int tapGrid = 4;
 } // namespace
 
 EarlyReflectionUnit::EarlyReflectionUnit (const PlaybackConfiguration& configuration, const RoomResponses& room,
-                                          bool erMorphing)
+                                          bool erMorphing, ReflectionTapDelay::History history)
 {
     const ReflectionIR responses { room.firstResource, room.secondResource, room.numVariants };
     convolver.prepare (responses.create (configuration.sampleRate), configuration.blockSize);
 
     tapDelay.setMaximumDelay (millisecondsToSamples (room.earlyReflectionLengthMs, configuration.sampleRate));
+    tapDelay.setHistory (history);
     tapDelay.setConfiguration (configuration);
     tapDelay.prepare();
     tapDelay.setMorphing (erMorphing);
@@ -52,6 +53,12 @@ void EarlyReflectionUnit::process (const float* input, float* output, int numSam
     convolver.process (output, output, numSamples);
 }
 
+void EarlyReflectionUnit::process (const DelayRing& input, float* output, int numSamples)
+{
+    tapDelay.process (input, output, numSamples);
+    convolver.process (output, output, numSamples);
+}
+
 void EarlyReflectionUnit::skipSilence (int numSamples)
 {
     tapDelay.skipSilence (numSamples);
@@ -61,7 +68,8 @@ void EarlyReflectionUnit::skipSilence (int numSamples)
 //======================================================================================================================
 EarlyReflectionChannel::EarlyReflectionChannel (const PlaybackConfiguration& configuration, const RoomResponses& room,
                                                 const RenderFrame& frame)
-    : unit (configuration, room, frame.erMorphing)
+    : unit (configuration, room, frame.erMorphing,
+            frame.removeTransients ? ReflectionTapDelay::History::own : ReflectionTapDelay::History::shared)
 {
     if (frame.removeTransients)
         diffusor.emplace().prepare (diffusorResponses.create (configuration.sampleRate), configuration.blockSize);
@@ -83,15 +91,19 @@ void EarlyReflectionChannel::reset()
     level.jumpToTarget();
 }
 
-void EarlyReflectionChannel::addTo (float* capsule, const float* source, float* workSpace, int numSamples)
+void EarlyReflectionChannel::addTo (float* capsule, const RoutedSignal& source, float* workSpace, int numSamples)
 {
+    // The diffused signal is the channel's own, and so is its history.
     if (diffusor)
     {
-        diffusor->process (source, workSpace, numSamples);
-        source = workSpace;
+        diffusor->process (source.samples, workSpace, numSamples);
+        unit.process (workSpace, workSpace, numSamples);
+    }
+    else
+    {
+        unit.process (*source.history, workSpace, numSamples);
     }
 
-    unit.process (source, workSpace, numSamples);
     level.addScaled (capsule, workSpace, numSamples);
 }
 
@@ -147,13 +159,23 @@ void EarlyReflectionEngine::setLevel (float gain)
 void EarlyReflectionEngine::addToCapsules (RoutedSignals routed, CapsuleBuffers capsules, int numSamples)
 {
     for (size_t i = 0; i < channels.size(); ++i)
-        channels[i]->addTo (capsules[routed[i].capsule].data(), routed[i].samples, workSpace.data(), numSamples);
+        channels[i]->addTo (capsules[routed[i].capsule].data(), routed[i], workSpace.data(), numSamples);
 }
 
 void EarlyReflectionEngine::skipSilence (int numSamples)
 {
     for (auto& channel : channels)
         channel->skipSilence (numSamples);
+}
+
+int EarlyReflectionEngine::getLongestSharedDelay() const
+{
+    int longest = 0;
+
+    for (const auto& channel : channels)
+        longest = std::max (longest, channel->getLongestSharedDelay());
+
+    return longest;
 }
 
 int EarlyReflectionEngine::getMemorySamples() const

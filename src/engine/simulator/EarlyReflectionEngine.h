@@ -11,13 +11,20 @@ namespace orv
 class EarlyReflectionUnit
 {
 public:
-    EarlyReflectionUnit (const PlaybackConfiguration&, const RoomResponses&, bool erMorphing);
+    EarlyReflectionUnit (const PlaybackConfiguration&, const RoomResponses&, bool erMorphing,
+                         ReflectionTapDelay::History);
 
     void setTaps (std::span<const RoomTap>);
     void reset();
 
-    /** Audio thread. The output may be the input. */
+    /** Audio thread. With a history of its own; the output may be the input. */
     void process (const float* input, float* output, int numSamples);
+
+    /** Audio thread. With a shared history, which holds this block already. */
+    void process (const DelayRing& input, float* output, int numSamples);
+
+    /** How far back the taps read, in samples. */
+    int getMaximumDelay() const { return tapDelay.getMaximumDelay(); }
 
     /** Audio thread, in place of process() once a silence has lasted getMemorySamples(). */
     void skipSilence (int numSamples);
@@ -40,7 +47,10 @@ public:
     void reset();
 
     /** Audio thread. The work space holds a block. */
-    void addTo (float* capsule, const float* source, float* workSpace, int numSamples);
+    void addTo (float* capsule, const RoutedSignal& source, float* workSpace, int numSamples);
+
+    /** How far back it reads the shared history of its entry's signal, in samples; 0 if it keeps its own. */
+    int getLongestSharedDelay() const { return diffusor ? 0 : unit.getMaximumDelay(); }
 
     void skipSilence (int numSamples);
     int getMemorySamples() const;
@@ -70,6 +80,9 @@ public:
 
     /** How long a silence leaves nothing in any channel, in samples. Control thread. */
     int getMemorySamples() const;
+
+    /** How far back the channels read the router's histories, in samples. Control thread. */
+    int getLongestSharedDelay() const;
 
 private:
     std::vector<std::unique_ptr<EarlyReflectionChannel>> channels;

@@ -2,6 +2,7 @@
 
 #include "engine/dsp/AlignedFloatVector.h"
 #include "engine/dsp/AudioProcessingComponent.h"
+#include "engine/dsp/DelayRing.h"
 #include "engine/simulator/RenderFrame.h"
 
 namespace orv
@@ -10,24 +11,48 @@ namespace orv
 struct RoutedSignal
 {
     const float* samples = nullptr;
+    const DelayRing* history = nullptr; ///< Its recent past, this block included; null while nobody reads it.
     size_t capsule = 0;
 };
 
 using RoutedSignals = std::span<const RoutedSignal>;
 using CapsuleBuffers = std::span<AlignedFloatVector>;
 
-/** Makes the stereo input into one signal for each entry of the routing matrix. */
+/** Makes the stereo input into one signal for each entry of the routing matrix, and keeps the recent past of each
+    signal in one ring, from which the reflections and the direct sound of every entry that hears it read. Entries
+    that take just one input channel as it is share that channel's ring.
+*/
 class RoomSimulatorInputRouter final : public AudioProcessingComponent, public RoomRenderComponent
 {
 public:
     void renderFrameChanged (const RenderFrame&) override;
+    void reset() override;
+
+    /** Control thread, after renderFrameChanged(): how far back the readers of the rings look, besides a block. No
+        ring is kept when nobody looks back.
+    */
+    void prepareHistories (int longestDelaySamples);
+
+    /** How long a silence leaves nothing in the rings, in samples. */
+    int getMemorySamples() const;
 
     /** Audio thread. An entry that takes just one channel as it is points into the input. */
     RoutedSignals route (const juce::AudioBuffer<float>& input, int numSamples);
 
 private:
+    /** Where an entry's signal comes from: a channel of the input, or a mix of its own. */
+    enum class Source
+    {
+        left,
+        right,
+        mix
+    };
+
     std::vector<RoutingMatrixEntry> matrix;
-    std::vector<AlignedFloatVector> mixes;
+    std::vector<Source> sources;
+    std::vector<AlignedFloatVector> mixes; ///< One for each entry that mixes.
+    std::vector<DelayRing> histories;      ///< Left, right, then one for each entry that mixes.
+    std::array<bool, 2> channelIsHeard {};
     std::vector<RoutedSignal> signals;
 };
 } // namespace orv

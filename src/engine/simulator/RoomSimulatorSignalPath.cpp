@@ -65,9 +65,9 @@ void RoomSimulatorSignalPath::skipSilence (int numSamples)
 
 void RoomSimulatorSignalPath::measureMemory()
 {
-    const auto roomMemory =
-        std::max (earlyReflections.getMemorySamples(), directSignal.getGenerator().getMemorySamples());
-    memorySamples.store (airAbsorption.getMemorySamples() + roomMemory, std::memory_order_relaxed);
+    const auto memory =
+        airAbsorption.getMemorySamples() + router.getMemorySamples() + earlyReflections.getMemorySamples();
+    memorySamples.store (memory, std::memory_order_relaxed);
 }
 
 void RoomSimulatorSignalPath::renderFrameChanged (const RenderFrame& frame)
@@ -75,6 +75,8 @@ void RoomSimulatorSignalPath::renderFrameChanged (const RenderFrame& frame)
     for (auto* component : renderComponents)
         component->renderFrameChanged (frame);
 
+    router.prepareHistories (
+        std::max (earlyReflections.getLongestSharedDelay(), directSignal.getGenerator().getLongestSharedDelay()));
     handleAsyncParameterChange();
     reset();
     measureMemory();
