@@ -2,7 +2,7 @@
 
 namespace orv
 {
-FftConvolver::FftConvolver()
+FftConvolver::FftConvolver (int numChannelsToUse) : numChannels (numChannelsToUse)
 {
     prepare (responseLength);
     target = wayBack = overlapAdd.getTransform().makeSpectrum ({});
@@ -10,7 +10,7 @@ FftConvolver::FftConvolver()
 
 void FftConvolver::prepare (int granularity)
 {
-    overlapAdd.prepare (responseLength, granularity);
+    overlapAdd.prepare (responseLength, granularity, numChannels);
     reset();
 }
 
@@ -29,6 +29,11 @@ void FftConvolver::setImpulseResponse (std::span<const float> response)
 void FftConvolver::process (const float* input, float* output, int numSamples)
 {
     overlapAdd.process (input, output, numSamples, [this] { return advanceMorph(); });
+}
+
+void FftConvolver::process (float* const* channels, int numSamples)
+{
+    overlapAdd.processChannels (channels, numSamples, [this] { return advanceMorph(); });
 }
 
 void FftConvolver::skipSilence (int numSamples)

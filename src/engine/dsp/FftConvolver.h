@@ -5,7 +5,9 @@
 
 namespace orv
 {
-/** Convolves one channel with a short response that can change without a click. Silent until it has one. */
+/** Convolves one or more channels with a short response that can change without a click. The channels go in step,
+    and share the response and its morph. Silent until it has one.
+*/
 class FftConvolver
 {
 public:
@@ -15,7 +17,7 @@ public:
     /** A new response is reached in this many blocks of responseLength samples. */
     static constexpr int morphSteps = 50;
 
-    FftConvolver();
+    explicit FftConvolver (int numChannels = 1);
 
     /** The granularity is the host's block size. Keeps the response, and resets. */
     void prepare (int granularity);
@@ -28,8 +30,11 @@ public:
     /** Control thread. Uses the first responseLength samples. */
     void setImpulseResponse (std::span<const float> response);
 
-    /** Input and output may be the same. */
+    /** One channel. Input and output may be the same. */
     void process (const float* input, float* output, int numSamples);
+
+    /** All channels, in place. */
+    void process (float* const* channels, int numSamples);
 
     /** While it has heard nothing but silence for longer than its response: a new response is taken, and a morph goes
         on, as in process().
@@ -42,6 +47,7 @@ private:
     float getShareLeft() const { return static_cast<float> (stepsLeft) / morphSteps; }
 
     OverlapAdd overlapAdd;
+    int numChannels;
     ImpulseResponseSpectrum target, wayBack; ///< A morph starts from their sum.
     int stepsLeft = 0;
     Handover<ImpulseResponseSpectrum> requested;

@@ -9,16 +9,19 @@
 
 namespace orv
 {
-/** Runs a convolution in blocks of the response's length under host blocks of any size, exactly one block late. */
+/** Runs a convolution in blocks of the response's length under host blocks of any size, exactly one block late.
+    Several channels go in step, and each block of them is convolved with one response.
+*/
 class OverlapAdd
 {
 public:
     /** The granularity is the host's block size. */
-    void prepare (int length, int granularityToUse)
+    void prepare (int length, int granularityToUse, int numChannelsToUse = 1)
     {
         transform = ConvolutionTransform (length);
         granularity = std::max (granularityToUse, 1);
-        block = tail = AlignedFloatVector (static_cast<std::size_t> (length));
+        numChannels = std::max (numChannelsToUse, 1);
+        block = tail = AlignedFloatVector (static_cast<std::size_t> (length * numChannels));
     }
 
     /** Starts at a random point of the block, so that many convolvers do their work in different host blocks. */
@@ -29,25 +32,47 @@ public:
         position = granularity * random.nextInt (std::max (transform.getLength() / granularity, 1));
     }
 
-    /** Asks getNextResponse() for a SpectrumBlend each time a block is full. Input and output may be the same. */
+    /** One channel. Asks getNextResponse() for a SpectrumBlend each time a block is full. Input and output may be
+        the same.
+    */
     template <typename Function>
     void process (const float* input, float* output, int numSamples, Function&& getNextResponse)
     {
-        jassert (! block.empty());
+        jassert (numChannels == 1);
 
         if (input != output)
             std::copy_n (input, numSamples, output);
 
-        while (numSamples > 0)
-        {
-            const int count = std::min (numSamples, transform.getLength() - position);
-            output = std::swap_ranges (block.data() + position, block.data() + position + count, output);
-            position += count;
-            numSamples -= count;
+        processChannels (&output, numSamples, getNextResponse);
+    }
 
-            if (position == transform.getLength())
+    /** All channels, in place. */
+    template <typename Function>
+    void processChannels (float* const* channels, int numSamples, Function&& getNextResponse)
+    {
+        jassert (! block.empty());
+        const auto length = transform.getLength();
+
+        for (int done = 0; done < numSamples;)
+        {
+            const int count = std::min (numSamples - done, length - position);
+
+            for (int channel = 0; channel < numChannels; ++channel)
             {
-                transform.convolve (block.data(), tail.data(), getNextResponse());
+                auto* start = block.data() + channel * length + position;
+                std::swap_ranges (start, start + count, channels[channel] + done);
+            }
+
+            position += count;
+            done += count;
+
+            if (position == length)
+            {
+                const auto response = getNextResponse();
+
+                for (int channel = 0; channel < numChannels; ++channel)
+                    transform.convolve (block.data() + channel * length, tail.data() + channel * length, response);
+
                 position = 0;
             }
         }
@@ -79,7 +104,7 @@ private:
     ConvolutionTransform transform;
     AlignedFloatVector block; ///< New input before the position, finished output from there on.
     AlignedFloatVector tail;
-    int position = 0, granularity = 1;
+    int position = 0, granularity = 1, numChannels = 1;
     juce::Random random = audioRandom::make();
 };
 } // namespace orv

@@ -10,58 +10,27 @@ namespace
 constexpr double metresPerSecondOfDelay = 330.0;
 } // namespace
 
-void AirAbsorptionFilter::prepare (const PlaybackConfiguration& configuration)
+void OrvAirAbsorption::prepare()
 {
-    convolver.prepare (configuration.blockSize);
-    bypasser.prepare (configuration);
+    convolver.prepare (getConfiguration().blockSize);
+    bypasser.setConfiguration (getConfiguration());
+    bypasser.prepare();
 }
 
-void AirAbsorptionFilter::reset()
+void OrvAirAbsorption::reset()
 {
     convolver.reset();
     bypasser.reset();
 }
 
-void AirAbsorptionFilter::process (float* samples, int numSamples)
-{
-    bypasser.captureDry (samples, numSamples);
-
-    if (bypasser.getState() != SingleChannelBypasser::State::bypassed)
-        convolver.process (samples, samples, numSamples);
-
-    bypasser.mixDry (samples, numSamples);
-}
-
-void AirAbsorptionFilter::skipSilence (int numSamples)
-{
-    bypasser.skipCapture();
-
-    if (bypasser.getState() != SingleChannelBypasser::State::bypassed)
-        convolver.skipSilence (numSamples);
-
-    bypasser.skipMix (numSamples);
-}
-
-void AirAbsorptionFilter::bypassStateChanged()
+void OrvAirAbsorption::bypassStateChanged()
 {
     // It still holds the moment at which it was switched off.
-    if (bypasser.getState() == SingleChannelBypasser::State::fadingToProcessing && bypasser.isLeavingRest())
+    if (bypasser.getState() == BypassSwitch::State::fadingToProcessing && bypasser.isLeavingRest())
         convolver.reset();
 }
 
-//======================================================================================================================
-void OrvAirAbsorption::prepare()
-{
-    for (auto& filter : filters)
-        filter.prepare (getConfiguration());
-}
-
-void OrvAirAbsorption::reset()
-{
-    std::ranges::for_each (filters, &AirAbsorptionFilter::reset);
-}
-
-AirAbsorptionFilter::Response OrvAirAbsorption::design (const FrequencyResponse& wanted)
+OrvAirAbsorption::Response OrvAirAbsorption::design (const FrequencyResponse& wanted)
 {
     constexpr auto length = FftConvolver::responseLength;
     std::array<std::complex<float>, length / 2 + 1> bins;
@@ -69,7 +38,7 @@ AirAbsorptionFilter::Response OrvAirAbsorption::design (const FrequencyResponse&
     for (int k = 0; auto& bin : bins)
         bin = wanted.getGain (static_cast<float> (k++) * static_cast<float> (getConfiguration().sampleRate) / length);
 
-    AirAbsorptionFilter::Response response;
+    Response response;
     designTransform.inverse (bins, response);
     std::rotate (response.begin(), response.begin() + length / 2, response.end());
     vectors::applyHammingWindow (response);
@@ -83,28 +52,31 @@ void OrvAirAbsorption::renderFrameUpdated (const RenderFrame& frame)
         const auto sampleRate = getConfiguration().sampleRate;
         const auto metres = frame.getMinimumDirectDelaySamples (sampleRate) * metresPerSecondOfDelay / sampleRate;
         const AirAbsorptionFrequencyResponse air (frame.airAbsorption.getEffectiveDistance (metres));
-        const auto response = design (air);
-
-        for (auto& filter : filters)
-            filter.setResponse (response);
+        convolver.setImpulseResponse (design (air));
     }
 
-    for (auto& filter : filters)
-        filter.setBypassed (frame.airAbsorption.off);
+    bypasser.setBypassed (frame.airAbsorption.off);
 }
 
 void OrvAirAbsorption::process (juce::AudioBuffer<float>& input, [[maybe_unused]] juce::AudioBuffer<float>& output,
                                 int numSamples)
 {
     jassert (&input == &output);
+    bypasser.captureDry (input, numSamples);
 
-    for (int channel = 0; auto& filter : filters)
-        filter.process (input.getWritePointer (channel++), numSamples);
+    if (bypasser.getState() != BypassSwitch::State::bypassed)
+        convolver.process (input.getArrayOfWritePointers(), numSamples);
+
+    bypasser.mixDry (input, numSamples);
 }
 
 void OrvAirAbsorption::skipSilence (int numSamples)
 {
-    for (auto& filter : filters)
-        filter.skipSilence (numSamples);
+    bypasser.skipCapture();
+
+    if (bypasser.getState() != BypassSwitch::State::bypassed)
+        convolver.skipSilence (numSamples);
+
+    bypasser.skipMix (numSamples);
 }
 } // namespace orv

@@ -2,8 +2,24 @@
 
 #include "engine/dsp/VectorOperations.h"
 
+#include <bit>
+
 namespace orv
 {
+namespace
+{
+/** Bit for bit. Looks at every sample, since a loop that stops early is not vectorised. */
+bool areIdentical (const float* a, const float* b, int numSamples)
+{
+    std::uint32_t differences = 0;
+
+    for (int i = 0; i < numSamples; ++i)
+        differences |= std::bit_cast<std::uint32_t> (a[i]) ^ std::bit_cast<std::uint32_t> (b[i]);
+
+    return differences == 0;
+}
+} // namespace
+
 void RoomSimulatorInputRouter::renderFrameChanged (const RenderFrame& frame)
 {
     matrix = frame.routing.matrix;
@@ -41,12 +57,49 @@ void RoomSimulatorInputRouter::prepareHistories (int longestDelaySamples)
     for (size_t ring = 0; ring < histories.size(); ++ring)
         if (ring >= 2 || channelIsHeard[ring])
             histories[ring].prepare (longestDelaySamples, getConfiguration().blockSize);
+
+    rightFollowsLeft = true;
+    samplesAlike = 0;
+}
+
+void RoomSimulatorInputRouter::writeChannels (const float* left, const float* right, int numSamples)
+{
+    auto& leftRing = histories[0];
+    auto& rightRing = histories[1];
+
+    if (! channelIsHeard[0] || ! channelIsHeard[1])
+    {
+        if (channelIsHeard[0])
+            leftRing.write (left, numSamples);
+        else if (channelIsHeard[1])
+            rightRing.write (right, numSamples);
+
+        return;
+    }
+
+    const bool alike = areIdentical (left, right, numSamples);
+
+    // Copying assigns into a ring of the same size, and so does not allocate.
+    if (rightFollowsLeft && ! alike)
+        rightRing = leftRing;
+
+    leftRing.write (left, numSamples);
+
+    if (alike && rightFollowsLeft)
+        return;
+
+    rightRing.write (right, numSamples);
+    samplesAlike = alike ? std::min (samplesAlike + numSamples, rightRing.getSize()) : 0;
+    rightFollowsLeft = samplesAlike >= rightRing.getSize();
 }
 
 void RoomSimulatorInputRouter::reset()
 {
     for (auto& ring : histories)
         ring.clear();
+
+    rightFollowsLeft = true;
+    samplesAlike = 0;
 }
 
 int RoomSimulatorInputRouter::getMemorySamples() const
@@ -65,9 +118,7 @@ RoutedSignals RoomSimulatorInputRouter::route (const juce::AudioBuffer<float>& i
     const bool keepsHistory = ! histories.empty();
 
     if (keepsHistory)
-        for (int channel : { 0, 1 })
-            if (channelIsHeard[static_cast<size_t> (channel)])
-                histories[static_cast<size_t> (channel)].write (channels[channel], numSamples);
+        writeChannels (channels[0], channels[1], numSamples);
 
     for (size_t i = 0, mix = 0; i < matrix.size(); ++i)
     {
@@ -78,8 +129,9 @@ RoutedSignals RoomSimulatorInputRouter::route (const juce::AudioBuffer<float>& i
         if (sources[i] != Source::mix)
         {
             const auto channel = sources[i] == Source::left ? 0u : 1u;
+            const auto ring = channel == 1 && rightFollowsLeft && channelIsHeard[0] ? 0u : channel;
             signal.samples = channels[channel];
-            signal.history = keepsHistory ? &histories[channel] : nullptr;
+            signal.history = keepsHistory ? &histories[ring] : nullptr;
             continue;
         }
 

@@ -21,6 +21,10 @@ using CapsuleBuffers = std::span<AlignedFloatVector>;
 /** Makes the stereo input into one signal for each entry of the routing matrix, and keeps the recent past of each
     signal in one ring, from which the reflections and the direct sound of every entry that hears it read. Entries
     that take just one input channel as it is share that channel's ring.
+
+    While the right channel is the left one, as on a mono track, the right ring is not written, and its readers read
+    the left one: once the two rings hold the same, they take turns in nothing but the cache. When the channels part,
+    the left ring is copied into the right one first, so nobody hears a difference.
 */
 class RoomSimulatorInputRouter final : public AudioProcessingComponent, public RoomRenderComponent
 {
@@ -40,6 +44,8 @@ public:
     RoutedSignals route (const juce::AudioBuffer<float>& input, int numSamples);
 
 private:
+    void writeChannels (const float* left, const float* right, int numSamples);
+
     /** Where an entry's signal comes from: a channel of the input, or a mix of its own. */
     enum class Source
     {
@@ -54,5 +60,8 @@ private:
     std::vector<DelayRing> histories;      ///< Left, right, then one for each entry that mixes.
     std::array<bool, 2> channelIsHeard {};
     std::vector<RoutedSignal> signals;
+
+    bool rightFollowsLeft = true; ///< The right ring is not written, and its readers read the left one.
+    int samplesAlike = 0;         ///< Of both channels, up to now; counted only as far as it matters.
 };
 } // namespace orv
