@@ -73,6 +73,12 @@ void DelayReader::readDelayedAdd (const DelayRing& ring, float* output, int numS
         output[i] += interpolate (ring, i, delay.getValueAfter (i + 1)) * gain.getValueAfter (i + 1);
 }
 
+void DelayReader::addUndelayed (float* output, const float* input, int numSamples)
+{
+    startBlock (numSamples);
+    gainRamp.addScaled (output, input, numSamples);
+}
+
 void DelayReader::skip (int numSamples)
 {
     startBlock (numSamples);
@@ -98,18 +104,31 @@ void DelayLine::reset()
 {
     ring.clear();
     reader.reset();
+    ringIsBehind = false;
+    lastSample = 0.0f;
 }
 
 void DelayLine::readDelayed (float* output, const float* input, int numSamples)
 {
-    write (input, numSamples);
-    reader.readDelayed (ring, output, numSamples);
+    if (write (input, numSamples))
+    {
+        reader.readDelayed (ring, output, numSamples);
+    }
+    else
+    {
+        if (output != input)
+            std::copy_n (input, numSamples, output);
+
+        reader.skip (numSamples);
+    }
 }
 
 void DelayLine::readDelayedAdd (float* output, const float* input, int numSamples)
 {
-    write (input, numSamples);
-    reader.readDelayedAdd (ring, output, numSamples);
+    if (write (input, numSamples))
+        reader.readDelayedAdd (ring, output, numSamples);
+    else
+        reader.addUndelayed (output, input, numSamples);
 }
 
 void DelayLine::skip (const float* input, int numSamples)
@@ -118,9 +137,33 @@ void DelayLine::skip (const float* input, int numSamples)
     reader.skip (numSamples);
 }
 
-void DelayLine::write (const float* input, int numSamples)
+void DelayLine::skipSilence (int numSamples)
 {
-    jassert (numSamples <= getConfiguration().blockSize);
+    // What it would have written since it was left behind is silence.
+    if (std::exchange (ringIsBehind, false))
+    {
+        ring.clearSamples();
+        lastSample = 0.0f;
+    }
+
+    reader.skip (numSamples);
+}
+
+bool DelayLine::write (const float* input, int numSamples)
+{
+    jassert (numSamples > 0 && numSamples <= getConfiguration().blockSize);
+
+    if (reader.restsAtNoDelay() && reader.glidesNoFasterThanTime())
+    {
+        ringIsBehind = true;
+        lastSample = input[numSamples - 1];
+        return false;
+    }
+
+    if (std::exchange (ringIsBehind, false))
+        ring.write (&lastSample, 1);
+
     ring.write (input, numSamples);
+    return true;
 }
 } // namespace orv

@@ -41,6 +41,18 @@ public:
     /** Moves on as a read would, without reading. */
     void skip (int numSamples);
 
+    /** output += input * gain, while restsAtNoDelay(): what readDelayedAdd() gives then. */
+    void addUndelayed (float* output, const float* input, int numSamples);
+
+    /** At rest at no delay, and not asked to leave it: a read would give the block just written. */
+    bool restsAtNoDelay() const
+    {
+        return ! delayGlide.isRunning() && delayGlide.getTarget() == 0.0f && getDelayTarget() == 0.0f;
+    }
+
+    /** Whether a glide reads nothing older than the sample before the block in which it sets off. */
+    bool glidesNoFasterThanTime() const { return ! delayGlide.isProportional() || delayGlide.getLength() >= 1.0f; }
+
     GainRamp& getGainRamp() { return gainRamp; }
 
 private:
@@ -87,7 +99,7 @@ public:
     /** In place of a read or a skip, while the ring holds nothing but zeros and the input is silent too: the delay
         glides and the gain ramps on, and nothing is written.
     */
-    void skipSilence (int numSamples) { reader.skip (numSamples); }
+    void skipSilence (int numSamples);
 
     /** How long a silence leaves nothing in the ring, in samples. */
     int getMemorySamples() const { return ring.getSize(); }
@@ -95,9 +107,15 @@ public:
     GainRamp& getGainRamp() { return reader.getGainRamp(); }
 
 private:
-    void write (const float* input, int numSamples);
+    /** False when the block passes as it is, and the ring is left behind. */
+    bool write (const float* input, int numSamples);
 
     DelayRing ring;
     DelayReader reader;
+
+    // While the line rests at no delay, the ring is not written. A glide that sets off reads no further back than the
+    // sample before its first block, which is kept.
+    bool ringIsBehind = false;
+    float lastSample = 0.0f;
 };
 } // namespace orv

@@ -37,6 +37,8 @@ public:
     }
 
     float getTarget() const { return target; }
+    float getLength() const { return length; }
+    bool isProportional() const { return proportional; }
     bool isRunning() const { return remaining > 0; }
 
     /** Looks ahead without moving. The next sample takes getValueAfter (1). */
