@@ -17,6 +17,15 @@ struct RoutingMatrixEntry
 
     bool isActive() const { return leftGain != 0.0f || rightGain != 0.0f; }
 
+    /** Whether it takes one input channel alone, so that its signal is that channel scaled by getWeight(). */
+    bool takesOneChannel() const { return (leftGain == 0.0f) != (rightGain == 0.0f); }
+
+    /** The channel it takes alone: 0 left, 1 right. */
+    int getChannel() const { return leftGain != 0.0f ? 0 : 1; }
+
+    /** The scale of that channel, which its readers apply; 1 for an entry that mixes. */
+    float getWeight() const { return takesOneChannel() ? leftGain + rightGain : 1.0f; }
+
     bool operator== (const RoutingMatrixEntry&) const = default;
 };
 

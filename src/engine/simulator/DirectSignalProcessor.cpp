@@ -52,12 +52,13 @@ public:
         line.prepare (configuration.sampleRate);
     }
 
-    void setPath (const SourceCapsulePaths& paths, int minimumDelaySamples)
+    /** The weight is the entry's, whose input channel the ring holds as it is. */
+    void setPath (const SourceCapsulePaths& paths, float weight, int minimumDelaySamples)
     {
         const auto& path = paths.getDirectPath();
         const auto flightSamples = millisecondsToSamples (path.getDelayMs(), sampleRate);
 
-        pathGain = paths.getGain (path);
+        pathGain = paths.getGain (path) * weight;
         line.setDelaySamples (flightSamples - minimumDelaySamples);
         line.setGain (pathGain * level);
     }
@@ -127,7 +128,7 @@ public:
         const auto minimumDelay = frame.getMinimumDirectDelaySamples (sampleRate);
 
         for (size_t i = 0; i < entries.size(); ++i)
-            entries[i].setPath (frame.pathLists[i], minimumDelay);
+            entries[i].setPath (frame.pathLists[i], frame.routing.matrix[i].getWeight(), minimumDelay);
     }
 
 private:

@@ -25,7 +25,7 @@ EarlyReflectionUnit::EarlyReflectionUnit (const PlaybackConfiguration& configura
     tapDelay.setMorphing (erMorphing);
 }
 
-void EarlyReflectionUnit::setTaps (std::span<const RoomTap> roomTaps)
+void EarlyReflectionUnit::setTaps (std::span<const RoomTap> roomTaps, float weight)
 {
     std::vector<ReflectionTap> taps;
     taps.reserve (roomTaps.size());
@@ -35,7 +35,7 @@ void EarlyReflectionUnit::setTaps (std::span<const RoomTap> roomTaps)
         // The convolver's latency is part of the flight time; a reflection that is earlier still has to come late.
         const auto flightSamples = millisecondsToSamples (tap.delayMs, tapDelay.getConfiguration().sampleRate);
         const auto delay = std::max (flightSamples - convolver.getLatencySamples(), 0);
-        taps.push_back ({ delay - delay % tapGrid, tap.gain });
+        taps.push_back ({ delay - delay % tapGrid, tap.gain * weight });
     }
 
     tapDelay.setTaps (taps);
@@ -79,7 +79,8 @@ EarlyReflectionChannel::EarlyReflectionChannel (const PlaybackConfiguration& con
 
 void EarlyReflectionChannel::updateTaps (const RenderFrame& frame, size_t entry)
 {
-    unit.setTaps (frame.room->renderSpecification (frame.pathLists[entry]));
+    // Taps and responses are linear: the weight of an entry that takes one channel alone can be applied anywhere.
+    unit.setTaps (frame.room->renderSpecification (frame.pathLists[entry]), frame.routing.matrix[entry].getWeight());
 }
 
 void EarlyReflectionChannel::reset()

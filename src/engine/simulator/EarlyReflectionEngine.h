@@ -14,7 +14,8 @@ public:
     EarlyReflectionUnit (const PlaybackConfiguration&, const RoomResponses&, bool erMorphing,
                          ReflectionTapDelay::History);
 
-    void setTaps (std::span<const RoomTap>);
+    /** Each tap's gain times the weight. */
+    void setTaps (std::span<const RoomTap>, float weight);
     void reset();
 
     /** Audio thread. With a history of its own; the output may be the input. */

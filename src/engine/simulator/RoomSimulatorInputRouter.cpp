@@ -29,15 +29,15 @@ void RoomSimulatorInputRouter::renderFrameChanged (const RenderFrame& frame)
 
     for (const auto& entry : matrix)
     {
-        if (entry.leftGain == 1.0f && entry.rightGain == 0.0f)
-            sources.push_back (Source::left);
-        else if (entry.leftGain == 0.0f && entry.rightGain == 1.0f)
-            sources.push_back (Source::right);
-        else
-            sources.push_back (Source::mix), ++numMixes;
+        if (! entry.takesOneChannel())
+        {
+            sources.push_back (Source::mix);
+            ++numMixes;
+            continue;
+        }
 
-        if (sources.back() != Source::mix)
-            channelIsHeard[sources.back() == Source::left ? 0 : 1] = true;
+        sources.push_back (entry.getChannel() == 0 ? Source::left : Source::right);
+        channelIsHeard[static_cast<size_t> (entry.getChannel())] = true;
     }
 
     mixes.assign (numMixes, AlignedFloatVector (static_cast<size_t> (getConfiguration().blockSize)));

@@ -7,7 +7,9 @@
 
 namespace orv
 {
-/** What one entry of the routing matrix carries in this block, and where to. */
+/** What one entry of the routing matrix carries in this block, and where to. An entry that takes one input channel
+    alone carries that channel as it is: its readers apply the entry's weight (RoutingMatrixEntry::getWeight()).
+*/
 struct RoutedSignal
 {
     const float* samples = nullptr;
@@ -20,7 +22,7 @@ using CapsuleBuffers = std::span<AlignedFloatVector>;
 
 /** Makes the stereo input into one signal for each entry of the routing matrix, and keeps the recent past of each
     signal in one ring, from which the reflections and the direct sound of every entry that hears it read. Entries
-    that take just one input channel as it is share that channel's ring.
+    that take just one input channel, whatever its weight, share that channel's ring.
 
     While the right channel is the left one, as on a mono track, the right ring is not written, and its readers read
     the left one: once the two rings hold the same, they take turns in nothing but the cache. When the channels part,
@@ -40,7 +42,7 @@ public:
     /** How long a silence leaves nothing in the rings, in samples. */
     int getMemorySamples() const;
 
-    /** Audio thread. An entry that takes just one channel as it is points into the input. */
+    /** Audio thread. An entry that takes just one channel points into the input. */
     RoutedSignals route (const juce::AudioBuffer<float>& input, int numSamples);
 
 private:
