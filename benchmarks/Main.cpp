@@ -45,11 +45,15 @@ void printTable (const Medians& of)
 
     row ("the default instance, 256 frames", alone / floor, "x the floor", "at most 1.5");
     row ("the same per sample at 32 frames", of["smallBlocks"] / alone, "x its cost at 256", "at most 2");
-    row ("128 instances taking turns, each", each / alone, "x one alone", "at most 1.5");
+    row ("128 instances taking turns, each", each / alone, "x one alone", "at most 1.25");
+    row ("256 instances taking turns, each", of["largeOrchestra"] / alone, "x one alone", "");
     row ("a fading tail", of["playAlone/tail"] / alone, "x signal", "at most 1");
-    row ("silence", of["playAlone/silence"] / alone, "x signal", "at most 1");
+    row ("silence", of["playAlone/silence"] / alone, "x signal", "at most 0.1");
+    row ("128 instances, of which a quarter play", of["orchestraInRests"] / each, "x all of them playing",
+         "at most 0.35");
     row ("a source being dragged", of["dragged"] / alone, "x at rest", "at most 2.5");
-    row ("memory for each further instance at 48 kHz", of["bytesEach"] / 1e6, "MB", "at most 2");
+    row ("memory for each further instance at 48 kHz", of["bytesEach"] / 1e6, "MB", "at most 0.15");
+    row ("the same in the Church, Decca Tree, stereo pair", of["bytesEachInTheChurch"] / 1e6, "MB", "");
     row ("message thread, a change of room with 128 instances", of["changeOfRoom"] / 1e6, "ms", "at most 100");
     row ("128 instances on four threads", each / of["orchestraOnThreads"], "x one thread", "at least 3.5");
     row ("the worst host block of the 128", of["worstBlock"] / each, "x their average", "");

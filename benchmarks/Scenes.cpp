@@ -17,7 +17,7 @@ namespace
 {
 using namespace std::chrono_literals;
 
-constexpr int usualRate = 48000, usualBlock = 256, orchestraSize = 128;
+constexpr int usualRate = 48000, usualBlock = 256, orchestraSize = 128, largeOrchestraSize = 256;
 
 /** An instance with a track to play: copying the input and taking the callback lock count as part of its block. */
 class Player
@@ -92,9 +92,26 @@ struct Scene
             player.play (noise.data());
     }
 
+    /** Puts every instance in the Church, with a stereo pair before the Decca Tree. */
+    void moveToTheChurch()
+    {
+        auto sources = SoundSourceSetup::fromVar ({});
+        auto microphones = MicrophoneSetupState::fromVar ({});
+        sources.setStereo (0.25f, 2.0f);
+        MicrophoneSetup::getSetupWithId (1).createCapsules (microphones);
+
+        for (auto& player : players)
+            player.getStore().setValue (parameters::soundSourceSetup, sources.toVar());
+
+        players.front().getGroupStore().setValue (parameters::microphoneSetup, microphones.toVar());
+        players.front().getGroupStore().setValue (parameters::roomId, fourCharacterCode ("Chur"));
+        settle();
+    }
+
     ManualClock clock;
     std::deque<Player> players;
     const std::vector<float> noise = makeNoise (1.0f);
+    const std::vector<float> silence = makeNoise (0.0f);
 };
 
 void playAlone (benchmark::State& state, float level)
@@ -182,6 +199,36 @@ void orchestra (benchmark::State& state)
 
 BENCHMARK (orchestra)->UseRealTime();
 
+void largeOrchestra (benchmark::State& state)
+{
+    Scene scene (largeOrchestraSize);
+
+    while (state.KeepRunningBatch (largeOrchestraSize))
+        scene.playRound();
+}
+
+BENCHMARK (largeOrchestra)->UseRealTime();
+
+/** One iteration is a round of all 128, of which only every fourth plays: the others have been silent for long. */
+void orchestraInRests (benchmark::State& state)
+{
+    Scene scene (orchestraSize);
+
+    const auto playRound = [&]
+    {
+        for (size_t i = 0; i < scene.players.size(); ++i)
+            scene.players[i].play (i % 4 == 0 ? scene.noise.data() : scene.silence.data());
+    };
+
+    for (int frames = 0; frames < usualRate; frames += usualBlock)
+        playRound();
+
+    while (state.KeepRunningBatch (orchestraSize))
+        playRound();
+}
+
+BENCHMARK (orchestraInRests)->UseRealTime();
+
 void orchestraOnThreads (benchmark::State& state)
 {
     // The threads wait for each other at the start and at the end of the loop.
@@ -221,18 +268,8 @@ BENCHMARK (changeOfRoom);
 void dearestScene (benchmark::State& state)
 {
     Scene scene (1, usualBlock, 4 * usualRate);
-    auto& player = scene.players[0];
-
-    auto sources = SoundSourceSetup::fromVar ({});
-    auto microphones = MicrophoneSetupState::fromVar ({});
-    sources.setStereo (0.25f, 2.0f);
-    MicrophoneSetup::getSetupWithId (1).createCapsules (microphones);
-
-    player.getStore().setValue (parameters::soundSourceSetup, sources.toVar());
-    player.getStore().setValue (parameters::removeTransients, true);
-    player.getGroupStore().setValue (parameters::microphoneSetup, microphones.toVar());
-    player.getGroupStore().setValue (parameters::roomId, fourCharacterCode ("Chur"));
-    scene.settle();
+    scene.players[0].getStore().setValue (parameters::removeTransients, true);
+    scene.moveToTheChurch();
 
     for (auto _ : state)
         for (int i = 0; i < 4; ++i)
@@ -241,14 +278,14 @@ void dearestScene (benchmark::State& state)
 
 BENCHMARK (dearestScene);
 
+double getBytesInUse()
+{
+    const auto heap = mallinfo2();
+    return static_cast<double> (heap.uordblks + heap.hblkhd);
+}
+
 void memory (benchmark::State& state)
 {
-    const auto getBytesInUse = []
-    {
-        const auto heap = mallinfo2();
-        return static_cast<double> (heap.uordblks + heap.hblkhd);
-    };
-
     for (auto _ : state)
     {
         const Scene first;
@@ -259,5 +296,23 @@ void memory (benchmark::State& state)
 }
 
 BENCHMARK (memory)->Iterations (1);
+
+/** In the Church, with a stereo pair before the Decca Tree: four entries over two channels. The room is the group's,
+    so the others are measured against a first that is there already.
+*/
+void memoryInTheChurch (benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        Scene first;
+        first.moveToTheChurch();
+        const auto before = getBytesInUse();
+        Scene others (orchestraSize - 1);
+        others.moveToTheChurch();
+        state.counters["bytesEachInTheChurch"] = (getBytesInUse() - before) / (orchestraSize - 1);
+    }
+}
+
+BENCHMARK (memoryInTheChurch)->Iterations (1);
 } // namespace
 } // namespace orv
