@@ -103,6 +103,42 @@ TEST (DelayLine, GlidesAtAConstantSpeedThroughFractionalPositions)
         ASSERT_NEAR (time[i] - output[i], std::min ((i + 1) / 144.0, 48.0), 2e-3) << i;
 }
 
+TEST (DelayLine, SetsOffFromRestAsIfItHadHeardAllAlong)
+{
+    constexpr int rest = 1000;
+    Signal time (8000);
+    std::iota (time.begin(), time.end(), 0.0f);
+
+    for (const auto reads : { &DelayLine::readDelayed, &DelayLine::readDelayedAdd })
+    {
+        DelayLine line;
+        prepareDelay (line, 48000);
+        line.setGain (1.0f);
+        line.reset();
+        Signal output (time.size());
+
+        forEachRaggedBlock (static_cast<int> (time.size()), blockSize,
+                            [&] (int start, int count)
+                            {
+                                if (start >= rest && start - count < rest)
+                                    line.setDelaySamples (48);
+
+                                (line.*reads) (&output[start], &time[start], count);
+                            });
+
+        // It passed the input on as it was until the block in which it set off.
+        int setOff = 0;
+
+        while (setOff < rest + blockSize && output[static_cast<size_t> (setOff)] == time[static_cast<size_t> (setOff)])
+            ++setOff;
+
+        EXPECT_GE (setOff, rest);
+
+        for (int i = setOff; i < 8000; ++i)
+            ASSERT_NEAR (time[i] - output[i], std::min ((i - setOff + 1) / 144.0, 48.0), 2e-3) << i;
+    }
+}
+
 TEST (DelayLine, AddingEqualsReadingAndScaling)
 {
     StereoAudioProcessingComponent<DelayLine> lines;
