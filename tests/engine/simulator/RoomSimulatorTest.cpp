@@ -1,3 +1,4 @@
+#include "engine/dsp/AudioRandom.h"
 #include "engine/simulator/SoundSourceManager.h"
 #include "support/AllocationTrap.h"
 #include "support/CalculatedFigures.h"
@@ -268,6 +269,41 @@ TEST_F (RoomSimulation, PreparedAgainItSoundsLikeOneFirstPreparedThatWay)
 
     EXPECT_LT (getLargestDifference (std::span (again).first (1024), std::span (first).first (1024)), 1e-6);
     EXPECT_LT (getLargestDifference (again, first), 0.002);
+}
+
+TEST_F (RoomSimulation, ChannelsThatPartAfterBeingAlikeKeepTheirCommonPast)
+{
+    // Alike while the channels are: the whole instance is linear, so one that hears both channels sounds like the sum
+    // of two that hear one each, even where its right channel has been read from the left one's past.
+    audioRandom::useFixedSeed (true);
+    const juce::ScopeGuard chanceAgain { [] { audioRandom::useFixedSeed (false); } };
+    std::array<std::optional<Track>, 3> tracks;
+
+    for (auto& each : tracks)
+        moveSource (each.emplace (48000, 256), { 2, 7, 1.5f });
+
+    settle();
+
+    const auto left = makeNoise (48000, 1);
+    auto right = left;
+    const auto other = makeNoise (24000, 2);
+    std::ranges::copy (other, right.begin() + 24000);
+
+    const auto both = play (*tracks[0], Stereo { left, right });
+    const auto ofLeft = play (*tracks[1], Stereo { left, Signal (left.size()) });
+    const auto ofRight = play (*tracks[2], Stereo { Signal (left.size()), right });
+
+    for (const auto& [heard, first, second] :
+         { std::tuple (both.left, ofLeft.left, ofRight.left), std::tuple (both.right, ofLeft.right, ofRight.right) })
+    {
+        Signal difference (heard.size());
+
+        for (size_t i = 0; i < heard.size(); ++i)
+            difference[i] = heard[i] - first[i] - second[i];
+
+        EXPECT_GT (getEnergyDb (std::span (heard).subspan (24000)), 20.0);
+        EXPECT_LT (getEnergyDb (difference) - getEnergyDb (heard), -100.0);
+    }
 }
 
 //======================================================================================================================
