@@ -73,6 +73,9 @@ public:
     /** Where the strongest sample of the room's responses lies; 0 for the free field. */
     double getResponseOffsetMs() const;
 
+    /** No tap is later; 0 for the free field. */
+    double getLongestTapMs() const { return definition.acoustics ? definition.acoustics->taps.maximumDelayMs : 0.0; }
+
     /** The taps for the reflections among the paths. */
     std::vector<RoomTap> renderSpecification (const SourceCapsulePaths&) const;
 

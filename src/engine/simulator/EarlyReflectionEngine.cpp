@@ -12,13 +12,19 @@ constexpr ReflectionIR diffusorResponses { "Diffusor_IR1_wav", "Diffusor_IR2_wav
 constexpr int tapGrid = 4;
 } // namespace
 
-EarlyReflectionUnit::EarlyReflectionUnit (const PlaybackConfiguration& configuration, const RoomResponses& room,
-                                          bool erMorphing, ReflectionTapDelay::History history)
+EarlyReflectionUnit::EarlyReflectionUnit (const PlaybackConfiguration& configuration, const OrvRoom& room,
+                                          const RoomResponses& roomResponses, bool erMorphing,
+                                          ReflectionTapDelay::History history)
 {
-    const ReflectionIR responses { room.firstResource, room.secondResource, room.numVariants };
-    convolver.prepare (responses.create (configuration.sampleRate), configuration.blockSize);
+    const auto rate = configuration.sampleRate;
+    const ReflectionIR responses { roomResponses.firstResource, roomResponses.secondResource,
+                                   roomResponses.numVariants };
+    convolver.prepare (responses.create (rate), configuration.blockSize);
 
-    tapDelay.setMaximumDelay (millisecondsToSamples (room.earlyReflectionLengthMs, configuration.sampleRate));
+    // The ring holds no more than the latest tap needs: a tap comes the convolver's latency early.
+    const auto latestTap = millisecondsToSamples (room.getLongestTapMs(), rate) - convolver.getLatencySamples();
+    tapDelay.setMaximumDelay (
+        std::clamp (latestTap, 0, millisecondsToSamples (roomResponses.earlyReflectionLengthMs, rate)));
     tapDelay.setHistory (history);
     tapDelay.setConfiguration (configuration);
     tapDelay.prepare();
@@ -68,7 +74,7 @@ void EarlyReflectionUnit::skipSilence (int numSamples)
 //======================================================================================================================
 EarlyReflectionChannel::EarlyReflectionChannel (const PlaybackConfiguration& configuration, const RoomResponses& room,
                                                 const RenderFrame& frame)
-    : unit (configuration, room, frame.erMorphing,
+    : unit (configuration, *frame.room, room, frame.erMorphing,
             frame.removeTransients ? ReflectionTapDelay::History::own : ReflectionTapDelay::History::shared)
 {
     if (frame.removeTransients)

@@ -11,7 +11,7 @@ namespace orv
 class EarlyReflectionUnit
 {
 public:
-    EarlyReflectionUnit (const PlaybackConfiguration&, const RoomResponses&, bool erMorphing,
+    EarlyReflectionUnit (const PlaybackConfiguration&, const OrvRoom&, const RoomResponses&, bool erMorphing,
                          ReflectionTapDelay::History);
 
     /** Each tap's gain times the weight. */
