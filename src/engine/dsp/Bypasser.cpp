@@ -7,7 +7,7 @@ namespace orv
 void BypassSwitch::prepareChannels (std::span<DelayRing> rings, const PlaybackConfiguration& configuration)
 {
     for (auto& ring : rings)
-        ring.prepare (dryDelay, configuration.blockSize);
+        ring.prepare (dryDelay, configuration.blockSize, 1);
 
     memoryOfRings = rings.empty() ? 0 : rings.front().getSize();
 

@@ -97,7 +97,7 @@ Glide DelayReader::startBlock (int numSamples)
 void DelayLine::prepare()
 {
     reader.prepare (getConfiguration().sampleRate);
-    ring.prepare (reader.getLongestDelaySamples(), getConfiguration().blockSize);
+    ring.prepare (reader.getLongestDelaySamples(), getConfiguration().blockSize, DelayReader::longestRead);
 }
 
 void DelayLine::reset()

@@ -13,6 +13,9 @@ namespace orv
 class DelayReader
 {
 public:
+    /** It reads a ring in pieces, or two samples at a time. */
+    static constexpr int longestRead = 2;
+
     /** These two take effect at the next prepare(). */
     void setMaximumDelay (float milliseconds) { maximumDelayMs = milliseconds; }
     void setRampTimes (float glideMsPerSampleOfChange) { delayGlideMs = glideMsPerSampleOfChange; }

@@ -13,11 +13,16 @@ public:
     /** The start of the ring is repeated behind its end, so this many samples can be read anywhere without a wrap. */
     static constexpr int longestRun = 256;
 
-    void prepare (int longestDelay, int blockSize)
+    /** A ring that is only read a sample or two at a time, or in pieces, repeats no more than that many. */
+    void prepare (int longestDelay, int blockSize, int longestRead = longestRun)
     {
-        // Whole runs, so that the usual block sizes keep writing whole cache lines.
-        size = ((longestDelay + blockSize) / longestRun + 1) * longestRun;
-        samples = AlignedFloatVector (static_cast<std::size_t> (size + longestRun));
+        constexpr int floatsPerCacheLine = 16;
+        repeated = std::clamp (longestRead, 1, longestRun);
+
+        // Whole runs, or at least whole cache lines, so that the usual block sizes keep writing whole cache lines.
+        const int granularity = repeated == longestRun ? longestRun : floatsPerCacheLine;
+        size = ((longestDelay + blockSize) / granularity + 1) * granularity;
+        samples = AlignedFloatVector (static_cast<std::size_t> (size + repeated));
         blockStart = blockEnd = 0;
     }
 
@@ -36,11 +41,13 @@ public:
         std::copy_n (input, beforeWrap, samples.data() + blockStart);
         std::copy_n (input + beforeWrap, numSamples - beforeWrap, samples.data());
 
-        if (blockStart < longestRun || beforeWrap < numSamples)
-            std::copy_n (samples.data(), longestRun, samples.data() + size);
+        if (blockStart < repeated || beforeWrap < numSamples)
+            std::copy_n (samples.data(), repeated, samples.data() + size);
     }
 
-    /** A run of samples. Position 0 is the first sample of the last block written; the past is negative. */
+    /** A run of samples, as long as prepare() was told. Position 0 is the first sample of the last block written; the
+        past is negative.
+    */
     const float* getRun (int position) const { return samples.data() + wrap (blockStart + position); }
 
     /** Calls use (offset in the block, samples, count) for the one or two pieces of the last block, delayed. */
@@ -72,6 +79,6 @@ private:
     int wrap (int index) const { return index + (index < 0 ? size : 0) - (index >= size ? size : 0); }
 
     AlignedFloatVector samples;
-    int size = 0, blockStart = 0, blockEnd = 0;
+    int size = 0, blockStart = 0, blockEnd = 0, repeated = longestRun;
 };
 } // namespace orv
