@@ -1,4 +1,5 @@
 #include "engine/path/SilenceSkipping.h"
+#include "core/metering/Levels.h"
 #include "engine/dsp/AudioRandom.h"
 #include "engine/room/MicrophoneMixerParameters.h"
 #include "support/Listening.h"
@@ -14,9 +15,16 @@ struct SkippedSilence : Session
 {
     static constexpr int rate = 48000, blockSize = 240;
 
+    struct Meter final : LevelListener
+    {
+        void levelsChanged() override { readings.push_back (getLevel (0) + getLevel (1)); }
+        Signal readings;
+    };
+
     struct Heard
     {
         Stereo skipping, twin;
+        Signal skippingMeter, twinMeter;
         std::int64_t blocksSkipped = 0;
     };
 
@@ -30,6 +38,9 @@ struct SkippedSilence : Session
         for (auto* track : { &*skipping, &*twin })
             moveSource (*track, { 1, 6, 1.5f });
 
+        skipping->store().getMeteringRegistry().addListener (meters[0]);
+        twin->store().getMeteringRegistry().addListener (meters[1]);
+
         settle();
     }
 
@@ -42,8 +53,11 @@ struct SkippedSilence : Session
     /** Plays a block at a time to both, and lets the timers keep pace. change (time) comes before each block. */
     Heard play (const Signal& input, const std::function<void (std::chrono::milliseconds)>& change = {})
     {
-        Heard heard { { input, input }, { input, input } };
+        Heard heard { { input, input }, { input, input }, {}, {} };
         const auto skippedBefore = silenceSkipping::getBlocksSkippedOnThisThread();
+
+        for (auto& meter : meters)
+            meter.readings.clear();
 
         for (int start = 0; start < std::ssize (input); start += blockSize)
         {
@@ -62,6 +76,8 @@ struct SkippedSilence : Session
         }
 
         heard.blocksSkipped = silenceSkipping::getBlocksSkippedOnThisThread() - skippedBefore;
+        heard.skippingMeter = meters[0].readings;
+        heard.twinMeter = meters[1].readings;
         return heard;
     }
 
@@ -97,6 +113,7 @@ struct SkippedSilence : Session
         return std::max (differenceDb (skipped.left, twin.left), differenceDb (skipped.right, twin.right));
     }
 
+    std::array<Meter, 2> meters;
     std::optional<Track> skipping, twin;
 };
 
@@ -113,9 +130,13 @@ TEST_F (SkippedSilence, AnInstanceThatSkippedALongSilenceAnswersItsNextNoteLikeA
     EXPECT_EQ (silence.skipping.left, silence.twin.left);
     EXPECT_EQ (silence.skipping.right, silence.twin.right);
 
+    EXPECT_EQ (silence.skippingMeter, silence.twinMeter);
+    EXPECT_EQ (silence.skippingMeter.back(), 0.0f);
+
     const auto next = play (music);
     EXPECT_EQ (next.blocksSkipped, 0);
     EXPECT_LT (measureDifferenceDb (next.skipping, next.twin), -100.0);
+    EXPECT_LT (getLargestDifference (next.skippingMeter, next.twinMeter), 1e-5f);
 }
 
 TEST_F (SkippedSilence, ChangesMadeDuringTheSilenceTakeEffectAsTheyWouldHave)
@@ -178,9 +199,12 @@ TEST_F (SkippedSilence, ChangesMadeDuringTheSilenceTakeEffectAsTheyWouldHave)
     EXPECT_EQ (silence.skipping.left, silence.twin.left);
     EXPECT_EQ (silence.skipping.right, silence.twin.right);
 
+    EXPECT_EQ (silence.skippingMeter, silence.twinMeter);
+
     const auto next = play (music);
     EXPECT_GT (getEnergyDb (next.twin.left), 0.0);
     EXPECT_LT (measureDifferenceDb (next.skipping, next.twin), -100.0);
+    EXPECT_LT (getLargestDifference (next.skippingMeter, next.twinMeter), 1e-5f);
 }
 } // namespace
 } // namespace orv::test
