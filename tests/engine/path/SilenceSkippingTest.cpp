@@ -179,6 +179,11 @@ TEST_F (SkippedSilence, ChangesMadeDuringTheSilenceTakeEffectAsTheyWouldHave)
             for (auto* track : { &*skipping, &*twin })
                 track->groupStore().setValue (parameters::roomId, churchId);
 
+        // "AUTO-DETECT" waits for the first note, and hears every block from then on.
+        if (at (8s))
+            for (auto* track : { &*skipping, &*twin })
+                track->store().getMeteringRegistry().startSignalListeners();
+
         // Under way when the music comes back: a gain ramp, the glides of a move and a fade of the bypass.
         if (at (milliseconds (silentSeconds * 1000 - 120)))
         {
