@@ -49,8 +49,7 @@ void printTable (const Medians& of)
     row ("256 instances taking turns, each", of["largeOrchestra"] / alone, "x one alone", "");
     row ("a fading tail", of["playAlone/tail"] / alone, "x signal", "at most 1");
     row ("silence", of["playAlone/silence"] / alone, "x signal", "at most 0.1");
-    row ("128 instances, of which a quarter play", of["orchestraInRests"] / each, "x all playing",
-         "at most 0.35");
+    row ("128 instances, of which a quarter play", of["orchestraInRests"] / each, "x all playing", "at most 0.35");
     row ("a source being dragged", of["dragged"] / alone, "x at rest", "at most 2.5");
     row ("memory for each further instance at 48 kHz", of["bytesEach"] / 1e6, "MB", "at most 0.15");
     row ("the same in the Church, Decca Tree, stereo pair", of["bytesEachInTheChurch"] / 1e6, "MB", "");
