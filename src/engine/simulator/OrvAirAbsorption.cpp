@@ -10,33 +10,24 @@ namespace
 constexpr double metresPerSecondOfDelay = 330.0;
 } // namespace
 
-void OrvAirAbsorption::prepare()
+void AirAbsorptionFilter::prepare (const PlaybackConfiguration& configuration)
 {
-    convolver.prepare (getConfiguration().blockSize);
-    bypasser.setConfiguration (getConfiguration());
-    bypasser.prepare();
+    sampleRate = configuration.sampleRate;
+    convolver.prepare (configuration.blockSize);
 }
 
-void OrvAirAbsorption::reset()
+void AirAbsorptionFilter::design (double distanceMetres)
 {
-    convolver.reset();
-    bypasser.reset();
+    convolver.setImpulseResponse (design (AirAbsorptionFrequencyResponse (distanceMetres)));
 }
 
-void OrvAirAbsorption::bypassStateChanged()
-{
-    // It still holds the moment at which it was switched off.
-    if (bypasser.getState() == BypassSwitch::State::fadingToProcessing && bypasser.isLeavingRest())
-        convolver.reset();
-}
-
-OrvAirAbsorption::Response OrvAirAbsorption::design (const FrequencyResponse& wanted)
+AirAbsorptionFilter::Response AirAbsorptionFilter::design (const FrequencyResponse& wanted)
 {
     constexpr auto length = FftConvolver::responseLength;
     std::array<std::complex<float>, length / 2 + 1> bins;
 
     for (int k = 0; auto& bin : bins)
-        bin = wanted.getGain (static_cast<float> (k++) * static_cast<float> (getConfiguration().sampleRate) / length);
+        bin = wanted.getGain (static_cast<float> (k++) * static_cast<float> (sampleRate) / length);
 
     Response response;
     designTransform.inverse (bins, response);
@@ -45,14 +36,34 @@ OrvAirAbsorption::Response OrvAirAbsorption::design (const FrequencyResponse& wa
     return response;
 }
 
+//======================================================================================================================
+void OrvAirAbsorption::prepare()
+{
+    filter.prepare (getConfiguration());
+    bypasser.setConfiguration (getConfiguration());
+    bypasser.prepare();
+}
+
+void OrvAirAbsorption::reset()
+{
+    filter.reset();
+    bypasser.reset();
+}
+
+void OrvAirAbsorption::bypassStateChanged()
+{
+    // It still holds the moment at which it was switched off.
+    if (bypasser.getState() == BypassSwitch::State::fadingToProcessing && bypasser.isLeavingRest())
+        filter.reset();
+}
+
 void OrvAirAbsorption::renderFrameUpdated (const RenderFrame& frame)
 {
     if (! frame.airAbsorption.off)
     {
         const auto sampleRate = getConfiguration().sampleRate;
         const auto metres = frame.getMinimumDirectDelaySamples (sampleRate) * metresPerSecondOfDelay / sampleRate;
-        const AirAbsorptionFrequencyResponse air (frame.airAbsorption.getEffectiveDistance (metres));
-        convolver.setImpulseResponse (design (air));
+        filter.design (frame.airAbsorption.getEffectiveDistance (metres));
     }
 
     bypasser.setBypassed (frame.airAbsorption.off);
@@ -65,7 +76,7 @@ void OrvAirAbsorption::process (juce::AudioBuffer<float>& input, [[maybe_unused]
     bypasser.captureDry (input, numSamples);
 
     if (bypasser.getState() != BypassSwitch::State::bypassed)
-        convolver.process (input.getArrayOfWritePointers(), numSamples);
+        filter.process (input.getArrayOfWritePointers(), numSamples);
 
     bypasser.mixDry (input, numSamples);
 }
@@ -75,7 +86,7 @@ void OrvAirAbsorption::skipSilence (int numSamples)
     bypasser.skipCapture();
 
     if (bypasser.getState() != BypassSwitch::State::bypassed)
-        convolver.skipSilence (numSamples);
+        filter.skipSilence (numSamples);
 
     bypasser.skipMix (numSamples);
 }

@@ -8,19 +8,45 @@
 
 namespace orv
 {
-/** Dulls both input channels by the way to the nearest capsule, through one linear-phase filter, or past it and just
-    as late. All of the plug-in's latency arises here.
+/** Both input channels through one linear-phase low-pass, designed from a distance. The channels go through it in
+    step, with one response and one morph, so that two channels that are alike stay alike to the bit.
+*/
+class AirAbsorptionFilter
+{
+public:
+    using Response = std::array<float, FftConvolver::responseLength>;
 
-    The two channels go through the filter in step, with one response and one morph, so that two channels that are
-    alike stay alike to the bit.
+    void prepare (const PlaybackConfiguration&);
+    void reset() { convolver.reset(); }
+
+    /** Control thread. The filter glides to the response over FftConvolver::morphSteps of its blocks. */
+    void design (double distanceMetres);
+
+    /** Audio thread, in place. */
+    void process (float* const* channels, int numSamples) { convolver.process (channels, numSamples); }
+
+    /** Audio thread, in place of process() once it has heard nothing but silence for longer than its response. */
+    void skipSilence (int numSamples) { convolver.skipSilence (numSamples); }
+
+private:
+    static_assert (FftConvolver::responseLength + FftConvolver::responseLength / 2 == reportedLatencySamples);
+
+    /** By frequency sampling and a Hamming window, centred in its length. */
+    Response design (const FrequencyResponse&);
+
+    int sampleRate = 0;
+    FftRealTransform designTransform { FftConvolver::responseLength };
+    FftConvolver convolver { 2 };
+};
+
+/** Dulls both input channels by the way to the nearest capsule, or passes them by the filter just as late. All of the
+    plug-in's latency arises here.
 */
 class OrvAirAbsorption final : public AudioProcessingComponent,
                                public RoomRenderComponent,
                                private BypassSwitch::Listener
 {
 public:
-    using Response = std::array<float, FftConvolver::responseLength>;
-
     OrvAirAbsorption() { bypasser.setListener (this); }
 
     void prepare() override;
@@ -36,15 +62,9 @@ public:
     int getMemorySamples() const { return 3 * FftConvolver::responseLength + bypasser.getMemorySamples(); }
 
 private:
-    static_assert (FftConvolver::responseLength + FftConvolver::responseLength / 2 == reportedLatencySamples);
-
-    /** By frequency sampling and a Hamming window, centred in its length. */
-    Response design (const FrequencyResponse&);
-
     void bypassStateChanged() override;
 
-    FftRealTransform designTransform { FftConvolver::responseLength };
-    FftConvolver convolver { 2 };
+    AirAbsorptionFilter filter;
     Bypasser bypasser { reportedLatencySamples };
 };
 } // namespace orv
