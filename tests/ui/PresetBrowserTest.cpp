@@ -147,8 +147,14 @@ TEST_F (PresetBrowserTest, TheNameTypedInSaveAsIsInTheEditorsTypeface)
     auto& name = find<juce::TextEditor> (find<juce::FileBrowserComponent> (modal()));
     click (name);
 
+    // The tests share one screen, and a window that another one opens may take the keyboard between two keys. The
+    // field then selects all of its text as it gets the keyboard back.
     for (const auto character : juce::String ("Oboe"))
+    {
+        name.grabKeyboardFocus();
+        name.moveCaretToEnd();
         pressKey (name, juce::KeyPress (character, {}, character));
+    }
 
     EXPECT_EQ (name.getText(), "Oboe");
     EXPECT_EQ (name.getFont().getTypefacePtr(), fonts::standard().getTypefacePtr());
