@@ -104,6 +104,7 @@ void DelayLine::reset()
 {
     ring.clear();
     reader.reset();
+    ringIsClear = true;
     ringIsBehind = false;
     lastSample = 0.0f;
 }
@@ -139,13 +140,13 @@ void DelayLine::skip (const float* input, int numSamples)
 
 void DelayLine::skipSilence (int numSamples)
 {
-    // What it would have written since it was left behind is silence.
-    if (std::exchange (ringIsBehind, false))
-    {
+    // Having heard silence for as long as the ring is, it would hold nothing else. What it holds may be older: from
+    // before it came to rest, behind what was written after it set off again.
+    if (! std::exchange (ringIsClear, true))
         ring.clearSamples();
-        lastSample = 0.0f;
-    }
 
+    ringIsBehind = false;
+    lastSample = 0.0f;
     reader.skip (numSamples);
 }
 
@@ -164,6 +165,7 @@ bool DelayLine::write (const float* input, int numSamples)
         ring.write (&lastSample, 1);
 
     ring.write (input, numSamples);
+    ringIsClear = false;
     return true;
 }
 } // namespace orv

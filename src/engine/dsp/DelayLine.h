@@ -99,7 +99,7 @@ public:
     /** Only writes, and moves on as a read would: an owner that is not listening keeps the recent past at hand. */
     void skip (const float* input, int numSamples);
 
-    /** In place of a read or a skip, while the ring holds nothing but zeros and the input is silent too: the delay
+    /** In place of a read or a skip, once the input has been silent for getMemorySamples(), and is still: the delay
         glides and the gain ramps on, and nothing is written.
     */
     void skipSilence (int numSamples);
@@ -120,5 +120,6 @@ private:
     // sample before its first block, which is kept.
     bool ringIsBehind = false;
     float lastSample = 0.0f;
+    bool ringIsClear = true; ///< Nothing but zeros: cleared, and not written since.
 };
 } // namespace orv

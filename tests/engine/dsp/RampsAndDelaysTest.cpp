@@ -139,6 +139,69 @@ TEST (DelayLine, SetsOffFromRestAsIfItHadHeardAllAlong)
     }
 }
 
+TEST (DelayLine, SkippingASilenceItHasHeardInFullSoundsLikeReadingIt)
+{
+    // It heard noise at a delay and then rested at none, so its ring still holds that noise. The silence sets it off
+    // again, a few blocks before it may be skipped, or as it is skipped. Only 600 samples of delay are read back.
+    constexpr int delay = 600, blocksSkipped = 500;
+    const auto noise = makeNoise (100'000);
+    const Signal silence (blockSize);
+
+    for (const int setOff : { -4, -1, 0, 1 }) // In blocks from the first that may be skipped.
+    {
+        std::array<DelayLine, 2> lines; // The first skips what it may.
+        std::array<Signal, 2> heard;
+
+        for (auto& line : lines)
+        {
+            prepareDelay (line, 48000);
+            line.setGain (1.0f);
+            line.reset();
+        }
+
+        const auto play = [&] (const Signal& input, bool mayBeSkipped)
+        {
+            for (size_t i = 0; i < lines.size(); ++i)
+            {
+                heard[i].resize (input.size());
+
+                for (int start = 0; start < std::ssize (input); start += blockSize)
+                {
+                    if (mayBeSkipped && i == 0)
+                        lines[i].skipSilence (blockSize);
+                    else
+                        lines[i].readDelayed (&heard[i][start], &input[start], blockSize);
+                }
+            }
+        };
+
+        const auto setDelay = [&] (int samples)
+        {
+            for (auto& line : lines)
+                line.setDelaySamples (samples);
+        };
+
+        setDelay (delay);
+        play (noise, false);
+        setDelay (0);
+        play (noise, false);
+
+        const int blocksToWait = lines[0].getMemorySamples() / blockSize + 1;
+
+        for (int block = 0; block < blocksToWait + blocksSkipped; ++block)
+        {
+            if (block == blocksToWait + setOff)
+                setDelay (delay);
+
+            play (silence, block >= blocksToWait);
+        }
+
+        play (noise, false);
+        EXPECT_GT (std::ranges::max (heard[1]), 0.1f);
+        EXPECT_EQ (heard[0], heard[1]) << setOff;
+    }
+}
+
 TEST (DelayLine, AddingEqualsReadingAndScaling)
 {
     StereoAudioProcessingComponent<DelayLine> lines;
