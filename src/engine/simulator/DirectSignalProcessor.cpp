@@ -115,7 +115,7 @@ public:
             entry.skipSilence (numSamples);
     }
 
-    int getLongestSharedDelay() const override { return entries.empty() ? 0 : entries.front().getLongestDelay(); }
+    int getLongestSharedDelay() const override { return entries.empty() ? -1 : entries.front().getLongestDelay(); }
 
     void setLevel (float gain) override
     {

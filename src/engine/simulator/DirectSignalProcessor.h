@@ -17,8 +17,8 @@ public:
     /** Audio thread, in place of process() once a silence has lasted getMemorySamples(). */
     virtual void skipSilence (int /*numSamples*/) {}
 
-    /** How far back it reads the router's histories, in samples. */
-    virtual int getLongestSharedDelay() const { return 0; }
+    /** How far back it reads the router's histories, in samples; -1 if it reads none. */
+    virtual int getLongestSharedDelay() const { return -1; }
 
     virtual void reset() {}
     virtual void setLevel (float /*gain*/) {}

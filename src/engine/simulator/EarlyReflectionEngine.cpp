@@ -177,7 +177,7 @@ void EarlyReflectionEngine::skipSilence (int numSamples)
 
 int EarlyReflectionEngine::getLongestSharedDelay() const
 {
-    int longest = 0;
+    int longest = -1;
 
     for (const auto& channel : channels)
         longest = std::max (longest, channel->getLongestSharedDelay());

@@ -50,8 +50,10 @@ public:
     /** Audio thread. The work space holds a block. */
     void addTo (float* capsule, const RoutedSignal& source, float* workSpace, int numSamples);
 
-    /** How far back it reads the shared history of its entry's signal, in samples; 0 if it keeps its own. */
-    int getLongestSharedDelay() const { return diffusor ? 0 : unit.getMaximumDelay(); }
+    /** How far back it reads the shared history of its entry's signal, in samples; -1 if it keeps its own. A tap of
+        no delay reads it too.
+    */
+    int getLongestSharedDelay() const { return diffusor ? -1 : unit.getMaximumDelay(); }
 
     void skipSilence (int numSamples);
     int getMemorySamples() const;
@@ -82,7 +84,7 @@ public:
     /** How long a silence leaves nothing in any channel, in samples. Control thread. */
     int getMemorySamples() const;
 
-    /** How far back the channels read the router's histories, in samples. Control thread. */
+    /** How far back the channels read the router's histories, in samples; -1 if none does. Control thread. */
     int getLongestSharedDelay() const;
 
 private:

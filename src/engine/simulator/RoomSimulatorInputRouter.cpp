@@ -49,7 +49,7 @@ void RoomSimulatorInputRouter::prepareHistories (int longestDelaySamples)
 {
     histories.clear();
 
-    if (longestDelaySamples <= 0)
+    if (longestDelaySamples < 0)
         return;
 
     histories.resize (2 + mixes.size());

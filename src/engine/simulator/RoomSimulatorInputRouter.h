@@ -35,7 +35,7 @@ public:
     void reset() override;
 
     /** Control thread, after renderFrameChanged(): how far back the readers of the rings look, besides a block. No
-        ring is kept when nobody looks back.
+        ring is kept when nobody reads them, which a delay below 0 says.
     */
     void prepareHistories (int longestDelaySamples);
 

@@ -253,6 +253,15 @@ TEST_F (RoomSimulation, ReflectionsAreAsLoudAtEveryRate)
     }
 }
 
+TEST_F (RoomSimulation, ReflectionsPlayEvenAtARateWhereNoneComesLaterThanItsResponsesLength)
+{
+    // At 1 kHz the latest tap of a room comes sooner than its responses end, so every tap reads the block just heard.
+    setSwitches (track, reflectionsOnly);
+    track.prepare (1000, 256);
+
+    EXPECT_GT (getEnergyDb (bounce (track, makeImpulse (1000)).left), -40.0);
+}
+
 TEST_F (RoomSimulation, PreparedAgainItSoundsLikeOneFirstPreparedThatWay)
 {
     Track fresh;
