@@ -1,11 +1,13 @@
 #include "hosts/Libraries.h"
 
+#include "support/AllocationTrap.h"
 #include "support/Signals.h"
 
 #include <dlfcn.h>
 #include <pluginterfaces/vst2.x/aeffect.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace orv::test
 {
@@ -166,6 +168,36 @@ TEST_P (BuiltLibrary, HostsBypassPassesTheInputAsLateAsTheReportedLatency)
 
     for (int channel = 0; channel < 2; ++channel)
         EXPECT_EQ (copyChannel (buffer, channel), delayed (input, 192));
+}
+
+TEST_P (BuiltLibrary, SkipsASilenceOnANewAudioThreadWithoutAllocating)
+{
+    if (isVst3())
+        GTEST_SKIP() << "Every block of a VST3 allocates in this host, silent or not";
+
+    auto plugin = load();
+    plugin.prepare (48000.0, 512, Pace::live);
+    int allocations = -1;
+
+    // Hosts start audio threads as they please. Five seconds of silence are more than the instance can still sound.
+    std::thread (
+        [&]
+        {
+            auto buffer = makeStereoNoise (512);
+            plugin.process (buffer);
+            const AllocationTrap trap;
+
+            for (int block = 0; block < 5 * 48000 / 512; ++block)
+            {
+                buffer.clear();
+                plugin.process (buffer);
+            }
+
+            allocations = trap.getCount();
+        })
+        .join();
+
+    EXPECT_EQ (allocations, 0);
 }
 
 TEST_P (BuiltLibrary, UnloadingLeavesNoThreadBehind)

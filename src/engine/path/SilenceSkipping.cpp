@@ -6,10 +6,10 @@ namespace orv::silenceSkipping
 {
 namespace
 {
-std::atomic<bool> enabled { true };
+std::atomic<bool> enabled { true }, counting { false };
 
-// One for each thread, so that the audio threads of a host never share the cache line of a counter.
-thread_local std::int64_t blocksSkipped = 0;
+// Not thread_local: a plug-in's first use of one on a new thread allocates its thread's copy of them.
+std::atomic<std::int64_t> blocksSkipped { 0 };
 } // namespace
 
 void setEnabled (bool shouldSkip)
@@ -22,13 +22,19 @@ bool isEnabled()
     return enabled.load (std::memory_order_relaxed);
 }
 
-std::int64_t getBlocksSkippedOnThisThread()
+void setCounting (bool shouldCount)
 {
-    return blocksSkipped;
+    counting.store (shouldCount, std::memory_order_relaxed);
+}
+
+std::int64_t getBlocksSkipped()
+{
+    return blocksSkipped.load (std::memory_order_relaxed);
 }
 
 void countSkippedBlock()
 {
-    ++blocksSkipped;
+    if (counting.load (std::memory_order_relaxed))
+        blocksSkipped.fetch_add (1, std::memory_order_relaxed);
 }
 } // namespace orv::silenceSkipping

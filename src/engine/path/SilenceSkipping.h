@@ -14,8 +14,13 @@ namespace silenceSkipping
 void setEnabled (bool shouldSkip);
 bool isEnabled();
 
-/** The blocks skipped on the calling thread so far. */
-std::int64_t getBlocksSkippedOnThisThread();
+/** Any thread; off by default, so that the audio threads of a host share no counter. On, the blocks skipped by every
+    instance on any thread are counted.
+*/
+void setCounting (bool shouldCount);
+
+/** The blocks skipped while counting was on. */
+std::int64_t getBlocksSkipped();
 
 /** Audio thread. */
 void countSkippedBlock();

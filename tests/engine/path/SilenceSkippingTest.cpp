@@ -31,6 +31,7 @@ struct SkippedSilence : Session
     SkippedSilence()
     {
         audioRandom::useFixedSeed (true);
+        silenceSkipping::setCounting (true);
         skipping.emplace (rate, blockSize);
         twin.emplace (rate, blockSize);
 
@@ -47,6 +48,7 @@ struct SkippedSilence : Session
     ~SkippedSilence() override
     {
         silenceSkipping::setEnabled (true);
+        silenceSkipping::setCounting (false);
         audioRandom::useFixedSeed (false);
     }
 
@@ -54,7 +56,7 @@ struct SkippedSilence : Session
     Heard play (const Signal& input, const std::function<void (std::chrono::milliseconds)>& change = {})
     {
         Heard heard { { input, input }, { input, input }, {}, {} };
-        const auto skippedBefore = silenceSkipping::getBlocksSkippedOnThisThread();
+        const auto skippedBefore = silenceSkipping::getBlocksSkipped();
 
         for (auto& meter : meters)
             meter.readings.clear();
@@ -75,7 +77,7 @@ struct SkippedSilence : Session
             advance (5ms);
         }
 
-        heard.blocksSkipped = silenceSkipping::getBlocksSkippedOnThisThread() - skippedBefore;
+        heard.blocksSkipped = silenceSkipping::getBlocksSkipped() - skippedBefore;
         heard.skippingMeter = meters[0].readings;
         heard.twinMeter = meters[1].readings;
         return heard;
