@@ -26,12 +26,14 @@ void DelayReader::prepare (int sampleRate)
 
     // The ring is empty, so this cannot be heard, and a glide under way might lie outside the new capacity.
     delayGlide.jumpTo (getDelayTarget());
+    targetTaken = false;
 }
 
 void DelayReader::reset()
 {
     delayGlide.jumpTo (getDelayTarget());
     gainRamp.jumpToTarget();
+    targetTaken = false;
 }
 
 void DelayReader::setDelayAndGain (float milliseconds, float gain, int sampleRate)
@@ -85,9 +87,17 @@ void DelayReader::skip (int numSamples)
     gainRamp.takeBlock (numSamples);
 }
 
-Glide DelayReader::startBlock (int numSamples)
+void DelayReader::takeTarget()
 {
     delayGlide.setTarget (getDelayTarget());
+    targetTaken = true;
+}
+
+Glide DelayReader::startBlock (int numSamples)
+{
+    if (! std::exchange (targetTaken, false))
+        delayGlide.setTarget (getDelayTarget());
+
     const auto atStart = delayGlide;
     delayGlide.advance (numSamples);
     return atStart;
@@ -153,6 +163,7 @@ void DelayLine::skipSilence (int numSamples)
 bool DelayLine::write (const float* input, int numSamples)
 {
     jassert (numSamples > 0 && numSamples <= getConfiguration().blockSize);
+    reader.takeTarget();
 
     if (reader.restsAtNoDelay() && reader.glidesNoFasterThanTime())
     {

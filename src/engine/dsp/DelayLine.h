@@ -47,11 +47,13 @@ public:
     /** output += input * gain, while restsAtNoDelay(): what readDelayedAdd() gives then. */
     void addUndelayed (float* output, const float* input, int numSamples);
 
-    /** At rest at no delay, and not asked to leave it: a read would give the block just written. */
-    bool restsAtNoDelay() const
-    {
-        return ! delayGlide.isRunning() && delayGlide.getTarget() == 0.0f && getDelayTarget() == 0.0f;
-    }
+    /** Audio thread, ahead of a block's read or skip: picks up the delay asked for now, which that read or skip keeps
+        to even if another is asked for meanwhile.
+    */
+    void takeTarget();
+
+    /** After takeTarget(): at rest at no delay, so that a read would give the block just written. */
+    bool restsAtNoDelay() const { return ! delayGlide.isRunning() && delayGlide.getTarget() == 0.0f; }
 
     /** Whether a glide reads nothing older than the sample before the block in which it sets off. */
     bool glidesNoFasterThanTime() const { return ! delayGlide.isProportional() || delayGlide.getLength() >= 1.0f; }
@@ -67,6 +69,7 @@ private:
     AtomicTarget<int> requestedDelay;
     int capacity = 0;
     float maximumDelayMs = 0.0f, delayGlideMs = 0.0f;
+    bool targetTaken = false;
 };
 
 /** A DelayReader with a ring of its own. */

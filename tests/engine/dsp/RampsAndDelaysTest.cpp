@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <thread>
 
 namespace orv::test
 {
@@ -200,6 +201,56 @@ TEST (DelayLine, SkippingASilenceItHasHeardInFullSoundsLikeReadingIt)
         EXPECT_GT (std::ranges::max (heard[1]), 0.1f);
         EXPECT_EQ (heard[0], heard[1]) << setOff;
     }
+}
+
+TEST (DelayLine, TakesTheDelayOfABlockAtOneMoment)
+{
+    // Another thread asks for a delay and for none again, as fast as it can. Whichever each block picks up, the delay
+    // moves by no more than a sample in each sample, and nothing older than it is heard. Long blocks give the other
+    // thread time to change its mind within one.
+    constexpr int longBlock = 4096;
+    DelayLine line;
+    line.setMaximumDelay (15.0f);
+    line.setRampTimes (1000.0f / 48000.0f);
+    line.setConfiguration ({ 48000, 2, 2, longBlock });
+    line.prepare();
+    line.setGain (1.0f);
+
+    Signal time (100 * longBlock), output (time.size());
+    std::iota (time.begin(), time.end(), 0.0f);
+    std::atomic<bool> started { false }, finished { false };
+
+    std::thread asking (
+        [&]
+        {
+            started = true;
+
+            while (! finished.load())
+            {
+                line.setDelaySamples (100);
+                line.setDelaySamples (0);
+            }
+        });
+
+    while (! started.load())
+        std::this_thread::yield();
+
+    float largestStep = 0.0f;
+
+    for (int round = 0; round < 20; ++round)
+    {
+        line.reset();
+
+        for (int start = 0; start < std::ssize (time); start += longBlock)
+            line.readDelayed (&output[start], &time[start], longBlock);
+
+        for (size_t i = 1; i < time.size(); ++i)
+            largestStep = std::max (largestStep, std::abs (time[i] - output[i] - (time[i - 1] - output[i - 1])));
+    }
+
+    finished = true;
+    asking.join();
+    EXPECT_LT (largestStep, 1.2f);
 }
 
 TEST (DelayLine, AddingEqualsReadingAndScaling)
