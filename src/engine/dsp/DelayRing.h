@@ -2,6 +2,8 @@
 
 #include "engine/dsp/AlignedFloatVector.h"
 
+#include <juce_core/juce_core.h>
+
 #include <algorithm>
 
 namespace orv
@@ -71,6 +73,17 @@ public:
 
     /** In samples, with the repeated start. */
     int getSize() const { return static_cast<int> (samples.size()); }
+
+    /** Takes the other ring's past and position. Audio thread: both were prepared alike, so nothing is allocated. */
+    void copyFrom (const DelayRing& other)
+    {
+        jassert (other.samples.size() == samples.size());
+        std::ranges::copy (other.samples, samples.begin());
+        size = other.size;
+        blockStart = other.blockStart;
+        blockEnd = other.blockEnd;
+        repeated = other.repeated;
+    }
 
     /** Zeros, where the next block is written as before. */
     void clearSamples() { std::ranges::fill (samples, 0.0f); }

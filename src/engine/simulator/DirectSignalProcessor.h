@@ -14,7 +14,7 @@ public:
     virtual void process (const juce::AudioBuffer<float>& input, RoutedSignals, CapsuleBuffers,
                           juce::AudioBuffer<float>& output, int numSamples) = 0;
 
-    /** Audio thread, in place of process() once a silence has lasted getMemorySamples(). */
+    /** Audio thread, in place of process() once the input has been silent for longer than anything it can sound. */
     virtual void skipSilence (int /*numSamples*/) {}
 
     /** How far back it reads the router's histories, in samples; -1 if it reads none. */

@@ -79,9 +79,8 @@ void RoomSimulatorInputRouter::writeChannels (const float* left, const float* ri
 
     const bool alike = areIdentical (left, right, numSamples);
 
-    // Copying assigns into a ring of the same size, and so does not allocate.
     if (rightFollowsLeft && ! alike)
-        rightRing = leftRing;
+        rightRing.copyFrom (leftRing);
 
     leftRing.write (left, numSamples);
 
