@@ -124,9 +124,6 @@ public:
     void captureDry (const float* input, int numSamples) { captureChannels (rings, &input, numSamples); }
     void mixDry (float* signal, int numSamples) { mixChannels (rings, &signal, numSamples); }
 
-    void skipCapture() { BypassSwitch::skipCapture (rings); }
-    using BypassSwitch::skipMix;
-
 private:
     std::array<DelayRing, 1> rings;
 };
