@@ -47,9 +47,27 @@ add_library(orvanta_fftw INTERFACE)
 target_link_libraries(orvanta_fftw INTERFACE "${FFTW_LIBRARY}")
 target_include_directories(orvanta_fftw SYSTEM INTERFACE "${FFTW_INCLUDE_DIR}")
 
-# Has a plug-in format compile a copy of one of JUCE's wrappers in which one piece of text is replaced, for a fault of
-# the wrapper as packaged. A JUCE in which the text is not there exactly once, or whose unit for the format does more
-# than include the wrapper, stops the build: the correction is then to be looked at again, not silently dropped.
+# Writes a copy of one of JUCE's files in which one piece of text is replaced, for a fault of JUCE as packaged. A JUCE in
+# which the text is not there exactly once stops the build: the correction is then to be looked at again, not silently
+# dropped. The copy is rewritten only when it changes, so that configuring again compiles nothing.
+function(orvanta_write_corrected_copy original copy because text replacement)
+    file(READ "${original}" source)
+    string(FIND "${source}" "${text}" first)
+    string(FIND "${source}" "${text}" last REVERSE)
+    if(first EQUAL -1 OR NOT first EQUAL last)
+        message(FATAL_ERROR "${original} does not hold this text once, which the build corrects because ${because}:\n"
+            "${text}")
+    endif()
+    string(REPLACE "${text}" "${replacement}" source "${source}")
+
+    file(WRITE "${copy}.new" "// A corrected copy: ${because}.\n#line 1 \"${original}\"\n${source}")
+    file(COPY_FILE "${copy}.new" "${copy}" ONLY_IF_DIFFERENT)
+    file(REMOVE "${copy}.new")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${original}")
+endfunction()
+
+# Has a plug-in format compile a corrected copy of one of JUCE's wrappers. The module's unit for the format must do no
+# more than include the wrapper, which it then stands in for.
 #   orvanta_correct_wrapper(<format> UNIT <the module's unit> WRAPPER <the file it includes> BECAUSE <why>
 #                           REPLACE <text> WITH <replacement>)
 function(orvanta_correct_wrapper format)
@@ -59,29 +77,17 @@ function(orvanta_correct_wrapper format)
     set(original "${client}/${arg_WRAPPER}")
     set(unit "${client}/${arg_UNIT}")
 
-    file(READ "${original}" source)
-    string(FIND "${source}" "${arg_REPLACE}" first)
-    string(FIND "${source}" "${arg_REPLACE}" last REVERSE)
-    if(first EQUAL -1 OR NOT first EQUAL last)
-        message(FATAL_ERROR "${original} does not hold this text once, which the build corrects because "
-            "${arg_BECAUSE}:\n${arg_REPLACE}")
-    endif()
-    string(REPLACE "${arg_REPLACE}" "${arg_WITH}" source "${source}")
-
     file(READ "${unit}" unit_source)
     string(REGEX MATCHALL "#include" includes "${unit_source}")
     if(NOT includes STREQUAL "#include" OR NOT unit_source MATCHES "#include \"${arg_WRAPPER}\"")
         message(FATAL_ERROR "${unit} does more than include ${arg_WRAPPER}, which the build replaces by a corrected copy")
     endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${unit}")
 
-    # Rewritten only when it changes, so that configuring again compiles nothing.
     set(copy "${CMAKE_BINARY_DIR}/corrected/${arg_WRAPPER}")
-    file(WRITE "${copy}.new" "// A corrected copy: ${arg_BECAUSE}.\n#line 1 \"${original}\"\n${source}")
-    file(COPY_FILE "${copy}.new" "${copy}" ONLY_IF_DIFFERENT)
-    file(REMOVE "${copy}.new")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${original}" "${unit}")
+    orvanta_write_corrected_copy("${original}" "${copy}" "${arg_BECAUSE}" "${arg_REPLACE}" "${arg_WITH}")
 
-    # The copy stands in for the module's unit. The wrapper's relative includes are found beside the original.
+    # The wrapper's relative includes are found beside the original.
     set(target juce_audio_plugin_client_${format})
     get_target_property(units ${target} INTERFACE_SOURCES)
     list(TRANSFORM units REPLACE "^${unit}$" "${copy}" OUTPUT_VARIABLE corrected)
@@ -91,6 +97,17 @@ function(orvanta_correct_wrapper format)
     get_filename_component(folder "${original}" DIRECTORY)
     set_target_properties(${target} PROPERTIES INTERFACE_SOURCES "${corrected}")
     target_include_directories(${target} INTERFACE "${folder}")
+endfunction()
+
+# Has a target find a corrected copy of one of JUCE's headers where it includes the header by its module path.
+#   orvanta_correct_header(<target> HEADER <path below the modules> BECAUSE <why> REPLACE <text> WITH <replacement>)
+function(orvanta_correct_header target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER;BECAUSE;REPLACE;WITH" "")
+    get_target_property(module_path juce::juce_audio_processors INTERFACE_JUCE_MODULE_PATH)
+    set(folder "${CMAKE_BINARY_DIR}/corrected/include")
+    orvanta_write_corrected_copy("${module_path}/${arg_HEADER}" "${folder}/${arg_HEADER}" "${arg_BECAUSE}"
+        "${arg_REPLACE}" "${arg_WITH}")
+    target_include_directories(${target} BEFORE PRIVATE "${folder}")
 endfunction()
 
 # On Linux each open VST3 editor enters the host's run loop into a multiset that all instances of the library share.

@@ -172,9 +172,6 @@ TEST_P (BuiltLibrary, HostsBypassPassesTheInputAsLateAsTheReportedLatency)
 
 TEST_P (BuiltLibrary, SkipsASilenceOnANewAudioThreadWithoutAllocating)
 {
-    if (isVst3())
-        GTEST_SKIP() << "JUCE's VST3 wrapper allocates in every block, silent or not";
-
     auto plugin = load();
     plugin.prepare (48000.0, 512, Pace::live);
     int allocations = -1;
