@@ -1,3 +1,4 @@
+#include "engine/dsp/BufferArena.h"
 #include "engine/room/MicrophoneSetup.h"
 #include "engine/room/RoomRegistry.h"
 #include "engine/room/SoundSourceSetup.h"
@@ -278,10 +279,11 @@ void dearestScene (benchmark::State& state)
 
 BENCHMARK (dearestScene);
 
+/** The heap's blocks and the sample buffers' arena, in bytes handed out. */
 double getBytesInUse()
 {
     const auto heap = mallinfo2();
-    return static_cast<double> (heap.uordblks + heap.hblkhd);
+    return static_cast<double> (heap.uordblks + heap.hblkhd + BufferArena::getShared().getBytesInUse());
 }
 
 void memory (benchmark::State& state)
