@@ -52,6 +52,7 @@ void printTable (const Medians& of)
     row ("128 instances, of which a quarter play", of["orchestraInRests"] / each, "x all playing", "at most 0.35");
     row ("a source being dragged", of["dragged"] / alone, "x at rest", "at most 2.5");
     row ("memory for each further instance at 48 kHz", of["bytesEach"] / 1e6, "MB", "at most 0.15");
+    row ("the same on a mono track", of["bytesEachOnAMonoTrack"] / 1e6, "MB", "");
     row ("the same in the Church, Decca Tree, stereo pair", of["bytesEachInTheChurch"] / 1e6, "MB", "");
     row ("message thread, a change of room with 128 instances", of["changeOfRoom"] / 1e6, "ms", "at most 100");
     row ("128 instances on four threads", each / of["orchestraOnThreads"], "x one thread", "at least 3.5");

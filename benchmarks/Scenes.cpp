@@ -24,8 +24,9 @@ constexpr int usualRate = 48000, usualBlock = 256, orchestraSize = 128, largeOrc
 class Player
 {
 public:
-    Player (int sampleRate, int blockSize) : buffer (2, blockSize)
+    Player (int sampleRate, int blockSize, const juce::AudioChannelSet& input) : buffer (2, blockSize)
     {
+        plugin->setBusesLayout ({ { input }, { juce::AudioChannelSet::stereo() } });
         plugin->setRateAndBufferSizeDetails (sampleRate, blockSize);
         plugin->prepareToPlay (sampleRate, blockSize);
     }
@@ -71,10 +72,11 @@ std::vector<float> makeNoise (float level)
 /** Instances in one group, rendered and faded in. */
 struct Scene
 {
-    explicit Scene (int size = 1, int blockSize = usualBlock, int sampleRate = usualRate)
+    explicit Scene (int size = 1, int blockSize = usualBlock, int sampleRate = usualRate,
+                    const juce::AudioChannelSet& input = juce::AudioChannelSet::stereo())
     {
         while (std::ssize (players) < size)
-            players.emplace_back (sampleRate, blockSize);
+            players.emplace_back (sampleRate, blockSize, input);
 
         settle();
     }
@@ -298,6 +300,22 @@ void memory (benchmark::State& state)
 }
 
 BENCHMARK (memory)->Iterations (1);
+
+/** The same on a mono track, whose input bus has one channel. */
+void memoryOnAMonoTrack (benchmark::State& state)
+{
+    const auto mono = juce::AudioChannelSet::mono();
+
+    for (auto _ : state)
+    {
+        const Scene first (1, usualBlock, usualRate, mono);
+        const auto before = getBytesInUse();
+        const Scene others (orchestraSize - 1, usualBlock, usualRate, mono);
+        state.counters["bytesEachOnAMonoTrack"] = (getBytesInUse() - before) / (orchestraSize - 1);
+    }
+}
+
+BENCHMARK (memoryOnAMonoTrack)->Iterations (1);
 
 /** In the Church, with a stereo pair before the Decca Tree: four entries over two channels. The room is the group's,
     so the others are measured against a first that is there already.

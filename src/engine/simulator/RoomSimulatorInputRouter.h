@@ -24,9 +24,10 @@ using CapsuleBuffers = std::span<AlignedFloatVector>;
     signal in one ring, from which the reflections and the direct sound of every entry that hears it read. Entries
     that take just one input channel, whatever its weight, share that channel's ring.
 
-    While the right channel is the left one, as on a mono track, the right ring is not written, and its readers read
-    the left one: once the two rings hold the same, they take turns in nothing but the cache. When the channels part,
-    the left ring is copied into the right one first, so nobody hears a difference.
+    While the right channel is the left one, the right ring is not written, and its readers read the left one: once
+    the two rings hold the same, they take turns in nothing but the cache. When the channels part, the left ring is
+    copied into the right one first, so nobody hears a difference. On a mono input the two never part, and there is
+    no right ring at all.
 */
 class RoomSimulatorInputRouter final : public AudioProcessingComponent, public RoomRenderComponent
 {
@@ -46,6 +47,9 @@ public:
     RoutedSignals route (const juce::AudioBuffer<float>& input, int numSamples);
 
 private:
+    /** The host's input has one channel, which arrives here as two alike. */
+    bool isMono() const { return getConfiguration().numInputs == 1; }
+
     void writeChannels (const float* left, const float* right, int numSamples);
 
     /** Where an entry's signal comes from: a channel of the input, or a mix of its own. */
