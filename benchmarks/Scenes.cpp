@@ -288,34 +288,20 @@ double getBytesInUse()
     return static_cast<double> (heap.uordblks + heap.hblkhd + BufferArena::getShared().getBytesInUse());
 }
 
-void memory (benchmark::State& state)
+/** What each further instance allocates, on a track of the given input. */
+void memoryOnTracksOf (benchmark::State& state, const juce::AudioChannelSet& input, const char* counter)
 {
     for (auto _ : state)
     {
-        const Scene first;
+        const Scene first (1, usualBlock, usualRate, input);
         const auto before = getBytesInUse();
-        const Scene others (orchestraSize - 1);
-        state.counters["bytesEach"] = (getBytesInUse() - before) / (orchestraSize - 1);
+        const Scene others (orchestraSize - 1, usualBlock, usualRate, input);
+        state.counters[counter] = (getBytesInUse() - before) / (orchestraSize - 1);
     }
 }
 
-BENCHMARK (memory)->Iterations (1);
-
-/** The same on a mono track, whose input bus has one channel. */
-void memoryOnAMonoTrack (benchmark::State& state)
-{
-    const auto mono = juce::AudioChannelSet::mono();
-
-    for (auto _ : state)
-    {
-        const Scene first (1, usualBlock, usualRate, mono);
-        const auto before = getBytesInUse();
-        const Scene others (orchestraSize - 1, usualBlock, usualRate, mono);
-        state.counters["bytesEachOnAMonoTrack"] = (getBytesInUse() - before) / (orchestraSize - 1);
-    }
-}
-
-BENCHMARK (memoryOnAMonoTrack)->Iterations (1);
+BENCHMARK_CAPTURE (memoryOnTracksOf, stereo, juce::AudioChannelSet::stereo(), "bytesEach")->Iterations (1);
+BENCHMARK_CAPTURE (memoryOnTracksOf, mono, juce::AudioChannelSet::mono(), "bytesEachOnAMonoTrack")->Iterations (1);
 
 /** In the Church, with a stereo pair before the Decca Tree: four entries over two channels. The room is the group's,
     so the others are measured against a first that is there already.

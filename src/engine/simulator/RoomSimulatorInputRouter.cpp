@@ -40,6 +40,10 @@ void RoomSimulatorInputRouter::renderFrameChanged (const RenderFrame& frame)
         channelIsHeard[static_cast<size_t> (entry.getChannel())] = true;
     }
 
+    // A mono input arrives as two channels alike, which never part: the left ring serves both.
+    if (isMono() && channelIsHeard[1])
+        channelIsHeard = { true, false };
+
     mixes.assign (numMixes, AlignedFloatVector (static_cast<size_t> (getConfiguration().blockSize)));
     histories.clear();
     signals.assign (matrix.size(), {});
@@ -52,13 +56,10 @@ void RoomSimulatorInputRouter::prepareHistories (int longestDelaySamples)
     if (longestDelaySamples < 0)
         return;
 
-    // On a mono input, the left ring serves both channels.
     histories.resize (2 + mixes.size());
-    const std::array channelHasRing { channelIsHeard[0] || (isMono() && channelIsHeard[1]),
-                                      channelIsHeard[1] && ! isMono() };
 
     for (size_t ring = 0; ring < histories.size(); ++ring)
-        if (ring >= 2 || channelHasRing[ring])
+        if (ring >= 2 || channelIsHeard[ring])
             histories[ring].prepare (longestDelaySamples, getConfiguration().blockSize);
 
     rightFollowsLeft = true;
@@ -69,12 +70,6 @@ void RoomSimulatorInputRouter::writeChannels (const float* left, const float* ri
 {
     auto& leftRing = histories[0];
     auto& rightRing = histories[1];
-
-    if (isMono())
-    {
-        leftRing.write (left, numSamples);
-        return;
-    }
 
     if (! channelIsHeard[0] || ! channelIsHeard[1])
     {
@@ -137,7 +132,7 @@ RoutedSignals RoomSimulatorInputRouter::route (const juce::AudioBuffer<float>& i
         if (sources[i] != Source::mix)
         {
             const auto channel = sources[i] == Source::left ? 0u : 1u;
-            const auto ring = channel == 1 && (isMono() || (rightFollowsLeft && channelIsHeard[0])) ? 0u : channel;
+            const auto ring = channel == 1 && rightFollowsLeft && channelIsHeard[0] ? 0u : channel;
             signal.samples = channels[channel];
             signal.history = keepsHistory ? &histories[ring] : nullptr;
             continue;

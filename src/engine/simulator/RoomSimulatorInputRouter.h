@@ -64,7 +64,7 @@ private:
     std::vector<Source> sources;
     std::vector<AlignedFloatVector> mixes; ///< One for each entry that mixes.
     std::vector<DelayRing> histories;      ///< Left, right, then one for each entry that mixes.
-    std::array<bool, 2> channelIsHeard {};
+    std::array<bool, 2> channelIsHeard {}; ///< Whether the channel has a ring of its own.
     std::vector<RoutedSignal> signals;
 
     bool rightFollowsLeft = true; ///< The right ring is not written, and its readers read the left one.
