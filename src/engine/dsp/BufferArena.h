@@ -24,7 +24,7 @@ public:
     /** Blocks start on this, and their sizes are whole multiples of it. */
     static constexpr std::size_t alignment = 64;
 
-    /** What a chunk holds; larger blocks get memory of their own. */
+    /** The size of a chunk, and of a huge page. A block of more than a quarter of it gets memory of its own. */
     static constexpr std::size_t chunkSize = std::size_t { 2 } << 20;
 
     /** The one that AlignedAllocator uses. It lasts as long as the code that holds it. */
