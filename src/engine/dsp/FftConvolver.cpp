@@ -8,6 +8,12 @@ FftConvolver::FftConvolver (int numChannelsToUse) : numChannels (numChannelsToUs
     target = wayBack = overlapAdd.getTransform().makeSpectrum ({});
 }
 
+void FftConvolver::prepare (int granularity, int numChannelsToUse)
+{
+    numChannels = numChannelsToUse;
+    prepare (granularity);
+}
+
 void FftConvolver::prepare (int granularity)
 {
     overlapAdd.prepare (responseLength, granularity, numChannels);

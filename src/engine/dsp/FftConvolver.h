@@ -21,6 +21,7 @@ public:
 
     /** The granularity is the host's block size. Keeps the response, and resets. */
     void prepare (int granularity);
+    void prepare (int granularity, int numChannelsToUse);
 
     /** Empties the convolver and makes the latest response current.
         Also safe on the audio thread between blocks, beside setImpulseResponse().

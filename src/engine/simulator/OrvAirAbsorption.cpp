@@ -13,12 +13,22 @@ constexpr double metresPerSecondOfDelay = 330.0;
 void AirAbsorptionFilter::prepare (const PlaybackConfiguration& configuration)
 {
     sampleRate = configuration.sampleRate;
-    convolver.prepare (configuration.blockSize);
+    mono = configuration.numInputs == 1;
+    convolver.prepare (configuration.blockSize, mono ? 1 : 2);
 }
 
 void AirAbsorptionFilter::design (double distanceMetres)
 {
     convolver.setImpulseResponse (design (AirAbsorptionFrequencyResponse (distanceMetres)));
+}
+
+void AirAbsorptionFilter::process (float* const* channels, int numSamples)
+{
+    convolver.process (channels, numSamples);
+
+    // Both would come out alike to the bit, as they went in.
+    if (mono)
+        std::copy_n (channels[0], numSamples, channels[1]);
 }
 
 AirAbsorptionFilter::Response AirAbsorptionFilter::design (const FrequencyResponse& wanted)

@@ -9,7 +9,8 @@
 namespace orv
 {
 /** Both input channels through one linear-phase low-pass, designed from a distance. The channels go through it in
-    step, with one response and one morph, so that two channels that are alike stay alike to the bit.
+    step, with one response and one morph, so that two channels that are alike stay alike to the bit. A mono input's
+    two channels are filtered once.
 */
 class AirAbsorptionFilter
 {
@@ -23,7 +24,7 @@ public:
     void design (double distanceMetres);
 
     /** Audio thread, in place. */
-    void process (float* const* channels, int numSamples) { convolver.process (channels, numSamples); }
+    void process (float* const* channels, int numSamples);
 
     /** Audio thread, in place of process() once it has heard nothing but silence for longer than its response. */
     void skipSilence (int numSamples) { convolver.skipSilence (numSamples); }
@@ -35,6 +36,7 @@ private:
     Response design (const FrequencyResponse&);
 
     int sampleRate = 0;
+    bool mono = false; ///< The host's input has one channel, which arrives as two alike: one is filtered.
     FftRealTransform designTransform { FftConvolver::responseLength };
     FftConvolver convolver { 2 };
 };
