@@ -66,12 +66,13 @@ StageComponent::~StageComponent()
 
 void StageComponent::resized()
 {
+    // The first layout shows the origin; later ones keep the middle of the view, as a new zoom or room does.
+    const auto middle =
+        std::exchange (hasBeenLaidOut, true) ? canvas.pixelToStage (viewport.getViewArea().getCentre()) : Vector3d {};
+
     viewport.setBounds (getLocalBounds());
     canvas.layOut (canvas.getScale());
-
-    if (! std::exchange (hasBeenLaidOut, true))
-        centreViewOn ({});
-
+    centreViewOn (middle);
     saveViewState();
 }
 

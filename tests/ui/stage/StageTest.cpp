@@ -386,6 +386,22 @@ TEST_F (Stage, ClosingSavesTheViewAndOpeningCentresTheOrigin)
     EXPECT_THAT (viewCentre(), IsAt (0, 0));
 }
 
+TEST_F (Stage, AResizedEditorKeepsTheMiddleOfTheView)
+{
+    turnWheel (stage(), 1.0f);
+    pan ({ 30, 40 });
+
+    for (const auto& [width, height] : { std::pair (1000, 700), std::pair (1350, 800) })
+    {
+        const auto centre = viewCentre();
+        const auto before = stage().getBounds();
+        (*editor)->setSize (width, height);
+        ASSERT_NE (stage().getBounds(), before) << "the stage kept its size";
+        EXPECT_THAT (viewCentre(), IsAt (centre.x, centre.y)) << width << " x " << height;
+        EXPECT_EQ (storedViewPosition(), viewport().getViewPosition());
+    }
+}
+
 TEST_F (Stage, ANewRoomKeepsTheMiddleOfTheViewAndShowsOnlyAPlanThatFits)
 {
     turnWheel (stage(), 1.0f);
