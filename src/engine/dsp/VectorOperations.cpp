@@ -3,6 +3,8 @@
 #include "engine/dsp/Fft.h"
 #include "engine/dsp/WideDispatch.h"
 
+#include <juce_core/juce_core.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -51,6 +53,27 @@ void addScaled (float* destination, const float* source, float gain, int numSamp
 void copyScaled (float* destination, const float* source, float gain, int numSamples)
 {
     dispatchWide<copyScaledLoop> (destination, source, gain, numSamples);
+}
+
+bool isExactlySilent (std::span<const float> samples)
+{
+    std::uint32_t bits = 0;
+
+    for (const float sample : samples)
+        bits |= std::bit_cast<std::uint32_t> (sample);
+
+    return (bits & 0x7fffffffu) == 0;
+}
+
+bool areBitIdentical (std::span<const float> a, std::span<const float> b)
+{
+    jassert (a.size() == b.size());
+    std::uint32_t differences = 0;
+
+    for (std::size_t i = 0; i < a.size(); ++i)
+        differences |= std::bit_cast<std::uint32_t> (a[i]) ^ std::bit_cast<std::uint32_t> (b[i]);
+
+    return differences == 0;
 }
 
 float getPeak (std::span<const float> samples)

@@ -14,6 +14,14 @@ void addScaled (float* destination, const float* source, float gain, int numSamp
 /** destination = source * gain; the two may be the same. */
 void copyScaled (float* destination, const float* source, float gain, int numSamples);
 
+/** Exactly 0, of either sign, throughout. This and the next look at every sample, bit for bit: a loop that stops
+    early is not vectorised, and a comparison of floats would take NaN for a difference and -0 for 0.
+*/
+bool isExactlySilent (std::span<const float> samples);
+
+/** The same bits throughout; the two are as long. */
+bool areBitIdentical (std::span<const float> a, std::span<const float> b);
+
 /** The largest magnitude; 0 without samples. What is not a number is passed over. */
 float getPeak (std::span<const float> samples);
 

@@ -1,25 +1,10 @@
 #include "engine/path/OrvAudioSignalPath.h"
 
+#include "engine/dsp/VectorOperations.h"
 #include "engine/path/SilenceSkipping.h"
-
-#include <bit>
 
 namespace orv
 {
-namespace
-{
-/** Exactly 0, of either sign, throughout. Looks at every sample, since a loop that stops early is not vectorised. */
-bool isSilent (const float* samples, int numSamples)
-{
-    std::uint32_t bits = 0;
-
-    for (int i = 0; i < numSamples; ++i)
-        bits |= std::bit_cast<std::uint32_t> (samples[i]);
-
-    return (bits & 0x7fffffffu) == 0;
-}
-} // namespace
-
 void StereoChannelConverter::process (juce::AudioBuffer<float>& input, juce::AudioBuffer<float>& output, int numSamples)
 {
     for (int channel : { 0, 1 })
@@ -102,7 +87,11 @@ void OrvAudioSignalPath::process (juce::AudioBuffer<float>& input, juce::AudioBu
 
 bool OrvAudioSignalPath::continuesSilence (const juce::AudioBuffer<float>& buffer, int numSamples)
 {
-    if (! isSilent (buffer.getReadPointer (0), numSamples) || ! isSilent (buffer.getReadPointer (1), numSamples))
+    const auto isSilent = [&] (int channel) {
+        return vectors::isExactlySilent ({ buffer.getReadPointer (channel), static_cast<size_t> (numSamples) });
+    };
+
+    if (! isSilent (0) || ! isSilent (1))
     {
         silentSamples = 0;
         return false;

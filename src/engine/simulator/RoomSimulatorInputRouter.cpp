@@ -2,24 +2,8 @@
 
 #include "engine/dsp/VectorOperations.h"
 
-#include <bit>
-
 namespace orv
 {
-namespace
-{
-/** Bit for bit. Looks at every sample, since a loop that stops early is not vectorised. */
-bool areIdentical (const float* a, const float* b, int numSamples)
-{
-    std::uint32_t differences = 0;
-
-    for (int i = 0; i < numSamples; ++i)
-        differences |= std::bit_cast<std::uint32_t> (a[i]) ^ std::bit_cast<std::uint32_t> (b[i]);
-
-    return differences == 0;
-}
-} // namespace
-
 void RoomSimulatorInputRouter::renderFrameChanged (const RenderFrame& frame)
 {
     matrix = frame.routing.matrix;
@@ -81,7 +65,8 @@ void RoomSimulatorInputRouter::writeChannels (const float* left, const float* ri
         return;
     }
 
-    const bool alike = areIdentical (left, right, numSamples);
+    const auto length = static_cast<size_t> (numSamples);
+    const bool alike = vectors::areBitIdentical ({ left, length }, { right, length });
 
     if (rightFollowsLeft && ! alike)
         rightRing.copyFrom (leftRing);

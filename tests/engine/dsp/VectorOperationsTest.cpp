@@ -21,6 +21,28 @@ TEST (VectorOperations, MeasureLevels)
     EXPECT_EQ (vectors::findFirstMaximum (Signal { -9.0f, 2.0f, 1.0f, 2.0f }), 1);
 }
 
+TEST (VectorOperations, SilenceAndSamenessAreBitForBit)
+{
+    constexpr auto nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr auto smallest = std::numeric_limits<float>::denorm_min();
+
+    for (const auto& [sample, silent] : { std::pair (0.0f, true),
+                                          { -0.0f, true },
+                                          { smallest, false },
+                                          { nan, false },
+                                          { std::numeric_limits<float>::infinity(), false } })
+    {
+        Signal block (37);
+        block[29] = sample;
+        EXPECT_EQ (vectors::isExactlySilent (block), silent) << sample;
+
+        auto copy = block;
+        EXPECT_TRUE (vectors::areBitIdentical (block, copy)) << "even " << sample;
+        copy[29] = sample == 0.0f ? -sample : 0.0f;
+        EXPECT_FALSE (vectors::areBitIdentical (block, copy)) << sample;
+    }
+}
+
 TEST (VectorOperations, HammingWindowIsSymmetric)
 {
     Signal window (5, 1.0f);
