@@ -139,6 +139,7 @@ TEST_F (Presets, WhatIsNoPresetIsRefusedAndChangesNothing)
         { "no data", zlib ("<Preset Instrument=\"Harp\"/>") },
         { "no dot", zlib ("<Preset PresetData=\"12\"/>") },
         { "false size", zlib ("<Preset PresetData=\"2000000000.AAAA\"/>") },
+        { "spaces for data", zlib ("<Preset PresetData=\"8.            \"/>") },
         { "map cut short", zlib (presetText (StoredBytes().int32 (2).id ("PiMu").boolValue (true))) },
         { "cut in a reference", zlib (withLibrary ("\"&#x")) },
         { "no such character", zlib (withLibrary ("\"&#x110000;\"/>")) },

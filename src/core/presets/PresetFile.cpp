@@ -49,11 +49,19 @@ juce::MemoryBlock pack (const juce::String& text)
 std::optional<juce::MemoryBlock> decodeBlock (const juce::String& text)
 {
     const auto digits = text.initialSectionContainingOnly ("0123456789");
-    const auto numCharacters = text.length() - digits.length() - 1;
+
+    if (digits.isEmpty() || digits.length() > 7 || text[digits.length()] != '.')
+        return std::nullopt;
+
+    // JUCE's decoder passes over any other character, and leaves zeros for the bytes that are not spelt out.
+    int numCharacters = 0;
+
+    for (auto character = text.getCharPointer() + (digits.length() + 1); ! character.isEmpty(); ++character)
+        numCharacters += *character >= '+' && *character <= 'z';
+
     juce::MemoryBlock block;
 
-    if (digits.isEmpty() || digits.length() > 7 || text[digits.length()] != '.'
-        || digits.getIntValue() * 8 > numCharacters * 6 || ! block.fromBase64Encoding (text))
+    if (digits.getIntValue() * 8 > numCharacters * 6 || ! block.fromBase64Encoding (text))
         return std::nullopt;
 
     return block;
