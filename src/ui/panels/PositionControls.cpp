@@ -38,7 +38,21 @@ double PositionControls::DirectionSlider::snapValue (double degrees, DragMode)
 PositionControls::PositionControls()
 {
     addNamedChildren (*this, { { x, "X" }, { y, "Y" }, { z, "HEIGHT" }, { angle, "ANGLE" } });
-    x.onValueChange = y.onValueChange = z.onValueChange = angle.onValueChange = [this] { onChange(); };
+
+    // A field that the user changes takes its own value, and only that one.
+    const auto edited = [this] (auto take)
+    {
+        return [this, take]
+        {
+            take();
+            onChange();
+        };
+    };
+
+    x.onValueChange = edited ([this] { position.x = float (x.getValue()); });
+    y.onValueChange = edited ([this] { position.y = float (y.getValue()); });
+    z.onValueChange = edited ([this] { position.z = float (z.getValue()); });
+    angle.onValueChange = edited ([this] { degrees = angle.getValue(); });
     setRanges ({});
 }
 
@@ -49,21 +63,18 @@ void PositionControls::setRanges (const StageDimensions& stage)
     z.setRange (0, stage.height, stepMetres);
 }
 
-void PositionControls::setPosition (Vector3d position)
+void PositionControls::setPosition (Vector3d newPosition)
 {
+    position = newPosition;
     x.setValue (position.x, juce::dontSendNotification);
     y.setValue (position.y, juce::dontSendNotification);
     z.setValue (position.z, juce::dontSendNotification);
 }
 
-void PositionControls::setAngle (double degrees)
+void PositionControls::setAngle (double newDegrees)
 {
+    degrees = newDegrees;
     angle.setValue (angle.snapValue (degrees, juce::Slider::notDragging), juce::dontSendNotification);
-}
-
-Vector3d PositionControls::getPosition() const
-{
-    return { float (x.getValue()), float (y.getValue()), float (z.getValue()) };
 }
 
 void PositionControls::resized()

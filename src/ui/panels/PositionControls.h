@@ -18,10 +18,13 @@ public:
     void setPosition (Vector3d);
     void setAngle (double degrees);
 
-    Vector3d getPosition() const;
+    /** The fields show their values rounded to a step, but a field that the user has not changed gives back the
+        exact value that it was set to: typing one field moves nothing else.
+    */
+    Vector3d getPosition() const { return position; }
 
-    /** In whole degrees, from -179 to 180. */
-    double getAngle() const { return angle.getValue(); }
+    /** In degrees. Whole degrees, from -179 to 180, once the user has changed the field. */
+    double getAngle() const { return degrees; }
 
     /** The user has changed a field. Writing is up to the owner. */
     std::function<void()> onChange = [] {};
@@ -46,5 +49,7 @@ private:
 
     Field x { "m" }, y { "m" }, z { "m" };
     DirectionSlider angle;
+    Vector3d position;
+    double degrees = 0.0;
 };
 } // namespace orv

@@ -185,6 +185,31 @@ TEST_F (GlobalControls, PositionFieldsKeepEveryCapsuleOnTheStage)
     EXPECT_FLOAT_EQ (array().direction.x, 1.0f);
 }
 
+TEST_F (GlobalControls, TypingOneFieldLeavesTheRestOfTheArrayWhereTheStagePutIt)
+{
+    // A drag on the stage puts the array between the steps in which the fields count.
+    auto placed = array();
+    placed.setPositionClamped ({ -1.234f, -2.345f, 2.55f },
+                               RoomRegistry::getRoomWithId (group.getInt (parameters::roomId)).getStageDimensions());
+    placed.setAngleDegrees (-12.3);
+
+    for (const auto& [field, typed] : { std::pair ("X", 2.0), { "Y", 1.0 }, { "HEIGHT", 2.0 }, { "ANGLE", 45.0 } })
+    {
+        group.setValue (parameters::microphoneSetup, placed.toVar());
+        tick();
+        type (slider<MicrophoneSetupComponent> (field), juce::String (typed));
+
+        const auto expect = [&, name = juce::String (field)] (const char* of, double stored, double before)
+        { EXPECT_NEAR (stored, name == of ? typed : before, 1e-4) << "typed into " << name << ", looked at " << of; };
+
+        const auto after = array();
+        expect ("X", after.position.x, placed.position.x);
+        expect ("Y", after.position.y, placed.position.y);
+        expect ("HEIGHT", after.position.z, placed.position.z);
+        expect ("ANGLE", std::remainder (after.getAngle() * 360, 360), std::remainder (placed.getAngle() * 360, 360));
+    }
+}
+
 TEST_F (GlobalControls, MixerStripsWriteTheirOwnChannel)
 {
     choose<MicrophoneChooser> ("Decca Tree");
