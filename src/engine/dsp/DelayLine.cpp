@@ -130,7 +130,7 @@ void DelayLine::readDelayed (float* output, const float* input, int numSamples)
         if (output != input)
             std::copy_n (input, numSamples, output);
 
-        reader.skip (numSamples);
+        reader.skipDelay (numSamples);
     }
 }
 

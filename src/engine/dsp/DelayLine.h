@@ -44,6 +44,9 @@ public:
     /** Moves on as a read would, without reading. */
     void skip (int numSamples);
 
+    /** Moves the delay on as readDelayed() would, and, as it does, leaves the gain ramp to the caller. */
+    void skipDelay (int numSamples) { startBlock (numSamples); }
+
     /** output += input * gain, while restsAtNoDelay(): what readDelayedAdd() gives then. */
     void addUndelayed (float* output, const float* input, int numSamples);
 

@@ -90,6 +90,34 @@ TEST (DelayLine, DelaysByWholeSamplesWithinItsLimits)
     }
 }
 
+TEST (DelayLine, GainGlidesOverAFifthOfASecondAtEveryDelay)
+{
+    constexpr int rampLength = 9600; // 0.2 s at 48 kHz
+    const Signal ones (2 * rampLength, 1.0f);
+
+    for (const float milliseconds : { 0.0f, 2.0f })
+    {
+        DelayLine line;
+        prepareDelay (line, 48000);
+        line.setDelayAndGain (milliseconds, 1.0f);
+        line.reset();
+        readDelayed (line, Signal (1000, 1.0f));
+
+        line.setGain (0.5f);
+        auto output = ones;
+        forEachRaggedBlock (static_cast<int> (output.size()), blockSize,
+                            [&] (int start, int count)
+                            {
+                                line.readDelayed (&output[start], &output[start], count);
+                                line.getGainRamp().applyTo (&output[start], count);
+                            });
+
+        for (int i = 0; i < static_cast<int> (output.size()); ++i)
+            ASSERT_NEAR (output[i], 1.0f - 0.5f * std::min (i + 1, rampLength) / rampLength, 1e-5f)
+                << milliseconds << " ms, sample " << i;
+    }
+}
+
 TEST (DelayLine, GlidesAtAConstantSpeedThroughFractionalPositions)
 {
     Signal time (8000);

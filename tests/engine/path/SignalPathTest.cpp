@@ -136,6 +136,24 @@ TEST_F (SignalPath, InputOffsetSwitchesWithoutAStepOrAComb)
     }
 }
 
+TEST_F (SignalPath, GainOffsetGlidesOverAFifthOfASecondWithoutAStep)
+{
+    constexpr int rampLength = 9600, latency = 192;
+    const Signal ones (2 * rampLength, 1.0f);
+    settle();
+    play (track, ones);
+
+    track.store().setValue (parameters::gainOffset, 6.0);
+    advance (100ms);
+    const auto [left, right] = play (track, ones);
+
+    const float from = makeUpGain, to = 0.501187f * makeUpGain;
+    EXPECT_GT (left[latency + rampLength - 2], to + 1e-5f);
+    EXPECT_NEAR (left[latency + rampLength - 1], to, 1e-5f);
+    EXPECT_LT (getLargestStep (left), 1.01f * (from - to) / rampLength);
+    EXPECT_EQ (right, Signal (ones.size(), makeUpGain));
+}
+
 TEST_F (SignalPath, DenormalsAreFlushedForTheBlockAndOnlyForIt)
 {
     const auto tiny = std::numeric_limits<float>::denorm_min() * 1000.0f;
