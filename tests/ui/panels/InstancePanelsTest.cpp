@@ -292,21 +292,7 @@ TEST_F (InstancePanels, TypingOneFieldLeavesTheRestWhereTheStagePutThem)
                         RoomRegistry::getRoomWithId (group.getInt (parameters::roomId)).getStageDimensions());
     placed.setAngleDegrees (12.3);
 
-    for (const auto& [field, typed] : { std::pair ("X", 2.0), { "Y", 1.0 }, { "HEIGHT", 2.0 }, { "ANGLE", 45.0 } })
-    {
-        store.setValue (parameters::soundSourceSetup, placed.toVar());
-        tick();
-        type (slider<Speaker> (field), juce::String (typed));
-
-        const auto expect = [&, name = juce::String (field)] (const char* of, double stored, double before)
-        { EXPECT_NEAR (stored, name == of ? typed : before, 1e-4) << "typed into " << name << ", looked at " << of; };
-
-        const auto after = sources();
-        expect ("X", after.position.x, placed.position.x);
-        expect ("Y", after.position.y, placed.position.y);
-        expect ("HEIGHT", after.position.z, placed.position.z);
-        expect ("ANGLE", std::remainder (after.getAngle() * 360, 360), std::remainder (placed.getAngle() * 360, 360));
-    }
+    typeEachPositionField<Speaker> (store, parameters::soundSourceSetup, placed, [&] { return sources(); });
 }
 
 TEST_F (InstancePanels, AngleGoesRoundTheCircle)

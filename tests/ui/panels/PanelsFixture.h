@@ -64,6 +64,33 @@ protected:
         drag (control, from, from.translated (0, -pixels));
     }
 
+    /** Types into each field of a position block in turn, each time from where the stage put the thing, and expects
+        only the typed value to move. The thing is a source setup or a microphone array, read back by read().
+    */
+    template <typename Panel, typename Placed, typename Read>
+    void typeEachPositionField (ParameterStore& where, const ParameterDescriptor& parameter, const Placed& placed,
+                                Read&& read)
+    {
+        for (const auto& [field, typed] : { std::pair ("X", 2.0), { "Y", 1.0 }, { "HEIGHT", 2.0 }, { "ANGLE", 45.0 } })
+        {
+            where.setValue (parameter, placed.toVar());
+            tick();
+            type (slider<Panel> (field), juce::String (typed));
+
+            const auto expect = [&, name = juce::String (field)] (const char* of, double stored, double before) {
+                EXPECT_NEAR (stored, name == of ? typed : before, 1e-4)
+                    << "typed into " << name << ", looked at " << of;
+            };
+
+            const auto after = read();
+            expect ("X", after.position.x, placed.position.x);
+            expect ("Y", after.position.y, placed.position.y);
+            expect ("HEIGHT", after.position.z, placed.position.z);
+            expect ("ANGLE", std::remainder (after.getAngle() * 360, 360),
+                    std::remainder (placed.getAngle() * 360, 360));
+        }
+    }
+
     static int idOfRoom (const juce::String& name)
     {
         return (*std::ranges::find (RoomRegistry::getAllRooms(), name, &OrvRoom::getName))->getId();
