@@ -8,12 +8,6 @@ FftConvolver::FftConvolver (int numChannelsToUse) : numChannels (numChannelsToUs
     target = wayBack = overlapAdd.getTransform().makeSpectrum ({});
 }
 
-void FftConvolver::prepare (int granularity, int numChannelsToUse)
-{
-    numChannels = numChannelsToUse;
-    prepare (granularity);
-}
-
 void FftConvolver::prepare (int granularity)
 {
     overlapAdd.prepare (responseLength, granularity, numChannels);
@@ -38,6 +32,11 @@ void FftConvolver::process (const float* input, float* output, int numSamples)
 }
 
 void FftConvolver::process (float* const* channels, int numSamples)
+{
+    process ({ channels, static_cast<size_t> (numChannels) }, numSamples);
+}
+
+void FftConvolver::process (std::span<float* const> channels, int numSamples)
 {
     overlapAdd.processChannels (channels, numSamples, [this] { return advanceMorph(); });
 }

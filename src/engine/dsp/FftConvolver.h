@@ -19,9 +19,13 @@ public:
 
     explicit FftConvolver (int numChannels = 1);
 
+    /** How far back the state reaches, in samples: two channels that have heard the same for this long hold the
+        same, to the bit.
+    */
+    static constexpr int memorySamples = 3 * responseLength;
+
     /** The granularity is the host's block size. Keeps the response, and resets. */
     void prepare (int granularity);
-    void prepare (int granularity, int numChannelsToUse);
 
     /** Empties the convolver and makes the latest response current.
         Also safe on the audio thread between blocks, beside setImpulseResponse().
@@ -36,6 +40,14 @@ public:
 
     /** All channels, in place. */
     void process (float* const* channels, int numSamples);
+
+    /** The first channels.size() channels, in place. The others are left as they were, and must be given another
+        channel's state by copyChannel() before they are played again.
+    */
+    void process (std::span<float* const> channels, int numSamples);
+
+    /** Audio thread. Gives a channel the other's state, as though it had heard the same. */
+    void copyChannel (int source, int destination) { overlapAdd.copyChannel (source, destination); }
 
     /** While it has heard nothing but silence for longer than its response: a new response is taken, and a morph goes
         on, as in process().

@@ -6,6 +6,7 @@
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
+#include <span>
 
 namespace orv
 {
@@ -43,21 +44,24 @@ public:
         if (input != output)
             std::copy_n (input, numSamples, output);
 
-        processChannels (&output, numSamples, getNextResponse);
+        processChannels ({ &output, 1 }, numSamples, getNextResponse);
     }
 
-    /** All channels, in place. */
+    /** The first channels.size() channels, in place. The others are left as they were, to be given another's state
+        by copyChannel() before they are played again.
+    */
     template <typename Function>
-    void processChannels (float* const* channels, int numSamples, Function&& getNextResponse)
+    void processChannels (std::span<float* const> channels, int numSamples, Function&& getNextResponse)
     {
-        jassert (! block.empty());
+        jassert (! block.empty() && std::ssize (channels) <= numChannels);
         const auto length = transform.getLength();
+        const auto numPlayed = static_cast<int> (channels.size());
 
         for (int done = 0; done < numSamples;)
         {
             const int count = std::min (numSamples - done, length - position);
 
-            for (int channel = 0; channel < numChannels; ++channel)
+            for (int channel = 0; channel < numPlayed; ++channel)
             {
                 auto* start = block.data() + channel * length + position;
                 std::swap_ranges (start, start + count, channels[channel] + done);
@@ -70,12 +74,21 @@ public:
             {
                 const auto response = getNextResponse();
 
-                for (int channel = 0; channel < numChannels; ++channel)
+                for (int channel = 0; channel < numPlayed; ++channel)
                     transform.convolve (block.data() + channel * length, tail.data() + channel * length, response);
 
                 position = 0;
             }
         }
+    }
+
+    /** Gives one channel the other's state: from then on it plays as though it had heard what the other heard. */
+    void copyChannel (int source, int destination)
+    {
+        const auto length = transform.getLength();
+
+        for (auto* buffer : { &block, &tail })
+            std::copy_n (buffer->data() + source * length, length, buffer->data() + destination * length);
     }
 
     /** In place of process() while block and tail hold nothing but zeros, which it would leave as they are: moves

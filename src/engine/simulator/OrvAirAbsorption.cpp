@@ -14,7 +14,8 @@ void AirAbsorptionFilter::prepare (const PlaybackConfiguration& configuration)
 {
     sampleRate = configuration.sampleRate;
     mono = configuration.numInputs == 1;
-    convolver.prepare (configuration.blockSize, mono ? 1 : 2);
+    convolver.prepare (configuration.blockSize);
+    rightFollowsLeft.setMemory (FftConvolver::memorySamples);
 }
 
 void AirAbsorptionFilter::design (double distanceMetres)
@@ -24,11 +25,28 @@ void AirAbsorptionFilter::design (double distanceMetres)
 
 void AirAbsorptionFilter::process (float* const* channels, int numSamples)
 {
-    convolver.process (channels, numSamples);
+    if (! mono)
+    {
+        convolver.process (channels, numSamples);
+        return;
+    }
 
-    // Both would come out alike to the bit, as they went in.
-    if (mono)
+    const auto length = static_cast<size_t> (numSamples);
+    const bool alike = vectors::areBitIdentical ({ channels[0], length }, { channels[1], length });
+    const auto step = rightFollowsLeft.next (alike, numSamples);
+
+    if (step == RightFollowsLeft::Step::leftOnly)
+    {
+        // The right one would come out alike to the bit, as it went in.
+        convolver.process ({ channels, 1 }, numSamples);
         std::copy_n (channels[0], numSamples, channels[1]);
+        return;
+    }
+
+    if (step == RightFollowsLeft::Step::copyLeftThenBoth)
+        convolver.copyChannel (0, 1);
+
+    convolver.process (channels, numSamples);
 }
 
 AirAbsorptionFilter::Response AirAbsorptionFilter::design (const FrequencyResponse& wanted)

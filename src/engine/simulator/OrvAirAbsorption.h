@@ -3,14 +3,15 @@
 #include "engine/dsp/Bypasser.h"
 #include "engine/dsp/Fft.h"
 #include "engine/dsp/FftConvolver.h"
+#include "engine/dsp/RightFollowsLeft.h"
 #include "engine/simulator/AirAbsorptionFrequencyResponse.h"
 #include "engine/simulator/RenderFrame.h"
 
 namespace orv
 {
 /** Both input channels through one linear-phase low-pass, designed from a distance. The channels go through it in
-    step, with one response and one morph, so that two channels that are alike stay alike to the bit. A mono input's
-    two channels are filtered once.
+    step, with one response and one morph, so that two channels that are alike stay alike to the bit. On a mono track
+    the two are alike until the input offset sets them apart, and while they are, only the left one is filtered.
 */
 class AirAbsorptionFilter
 {
@@ -18,7 +19,11 @@ public:
     using Response = std::array<float, FftConvolver::responseLength>;
 
     void prepare (const PlaybackConfiguration&);
-    void reset() { convolver.reset(); }
+    void reset()
+    {
+        convolver.reset();
+        rightFollowsLeft.reset();
+    }
 
     /** Control thread. The filter glides to the response over FftConvolver::morphSteps of its blocks. */
     void design (double distanceMetres);
@@ -36,9 +41,10 @@ private:
     Response design (const FrequencyResponse&);
 
     int sampleRate = 0;
-    bool mono = false; ///< The host's input has one channel, which arrives as two alike: one is filtered.
+    bool mono = false; ///< The host's input has one channel, which arrives as two alike.
     FftRealTransform designTransform { FftConvolver::responseLength };
     FftConvolver convolver { 2 };
+    RightFollowsLeft rightFollowsLeft; ///< On a mono track only.
 };
 
 /** Dulls both input channels by the way to the nearest capsule, or passes them by the filter just as late. All of the
@@ -61,7 +67,7 @@ public:
     /** Audio thread, in place of process() once a silence has lasted getMemorySamples(). */
     void skipSilence (int numSamples);
 
-    int getMemorySamples() const { return 3 * FftConvolver::responseLength + bypasser.getMemorySamples(); }
+    int getMemorySamples() const { return FftConvolver::memorySamples + bypasser.getMemorySamples(); }
 
 private:
     void bypassStateChanged() override;

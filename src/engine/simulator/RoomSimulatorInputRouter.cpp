@@ -24,10 +24,6 @@ void RoomSimulatorInputRouter::renderFrameChanged (const RenderFrame& frame)
         channelIsHeard[static_cast<size_t> (entry.getChannel())] = true;
     }
 
-    // A mono input arrives as two channels alike, which never part: the left ring serves both.
-    if (isMono() && channelIsHeard[1])
-        channelIsHeard = { true, false };
-
     mixes.assign (numMixes, AlignedFloatVector (static_cast<size_t> (getConfiguration().blockSize)));
     histories.clear();
     signals.assign (matrix.size(), {});
@@ -46,8 +42,7 @@ void RoomSimulatorInputRouter::prepareHistories (int longestDelaySamples)
         if (ring >= 2 || channelIsHeard[ring])
             histories[ring].prepare (longestDelaySamples, getConfiguration().blockSize);
 
-    rightFollowsLeft = true;
-    samplesAlike = 0;
+    rightFollowsLeft.setMemory (histories[1].getSize());
 }
 
 void RoomSimulatorInputRouter::writeChannels (const float* left, const float* right, int numSamples)
@@ -66,19 +61,16 @@ void RoomSimulatorInputRouter::writeChannels (const float* left, const float* ri
     }
 
     const auto length = static_cast<size_t> (numSamples);
-    const bool alike = vectors::areBitIdentical ({ left, length }, { right, length });
+    const auto step =
+        rightFollowsLeft.next (vectors::areBitIdentical ({ left, length }, { right, length }), numSamples);
 
-    if (rightFollowsLeft && ! alike)
+    if (step == RightFollowsLeft::Step::copyLeftThenBoth)
         rightRing.copyFrom (leftRing);
 
     leftRing.write (left, numSamples);
 
-    if (alike && rightFollowsLeft)
-        return;
-
-    rightRing.write (right, numSamples);
-    samplesAlike = alike ? std::min (samplesAlike + numSamples, rightRing.getSize()) : 0;
-    rightFollowsLeft = samplesAlike >= rightRing.getSize();
+    if (step != RightFollowsLeft::Step::leftOnly)
+        rightRing.write (right, numSamples);
 }
 
 void RoomSimulatorInputRouter::reset()
@@ -86,8 +78,7 @@ void RoomSimulatorInputRouter::reset()
     for (auto& ring : histories)
         ring.clear();
 
-    rightFollowsLeft = true;
-    samplesAlike = 0;
+    rightFollowsLeft.reset();
 }
 
 int RoomSimulatorInputRouter::getMemorySamples() const
@@ -117,7 +108,7 @@ RoutedSignals RoomSimulatorInputRouter::route (const juce::AudioBuffer<float>& i
         if (sources[i] != Source::mix)
         {
             const auto channel = sources[i] == Source::left ? 0u : 1u;
-            const auto ring = channel == 1 && rightFollowsLeft && channelIsHeard[0] ? 0u : channel;
+            const auto ring = channel == 1 && rightFollowsLeft.isFollowing() && channelIsHeard[0] ? 0u : channel;
             signal.samples = channels[channel];
             signal.history = keepsHistory ? &histories[ring] : nullptr;
             continue;

@@ -3,6 +3,7 @@
 #include "engine/dsp/AlignedFloatVector.h"
 #include "engine/dsp/AudioProcessingComponent.h"
 #include "engine/dsp/DelayRing.h"
+#include "engine/dsp/RightFollowsLeft.h"
 #include "engine/simulator/RenderFrame.h"
 
 namespace orv
@@ -26,8 +27,8 @@ using CapsuleBuffers = std::span<AlignedFloatVector>;
 
     While the right channel is the left one, the right ring is not written, and its readers read the left one: once
     the two rings hold the same, they take turns in nothing but the cache. When the channels part, the left ring is
-    copied into the right one first, so nobody hears a difference. On a mono input the two never part, and there is
-    no right ring at all.
+    copied into the right one first, so nobody hears a difference. A mono input arrives here as two channels alike,
+    which part wherever the input offset gives them gains or delays of their own.
 */
 class RoomSimulatorInputRouter final : public AudioProcessingComponent, public RoomRenderComponent
 {
@@ -47,9 +48,6 @@ public:
     RoutedSignals route (const juce::AudioBuffer<float>& input, int numSamples);
 
 private:
-    /** The host's input has one channel, which arrives here as two alike. */
-    bool isMono() const { return getConfiguration().numInputs == 1; }
-
     void writeChannels (const float* left, const float* right, int numSamples);
 
     /** Where an entry's signal comes from: a channel of the input, or a mix of its own. */
@@ -66,8 +64,7 @@ private:
     std::vector<DelayRing> histories;      ///< Left, right, then one for each entry that mixes.
     std::array<bool, 2> channelIsHeard {}; ///< Whether the channel has a ring of its own.
     std::vector<RoutedSignal> signals;
-
-    bool rightFollowsLeft = true; ///< The right ring is not written, and its readers read the left one.
-    int samplesAlike = 0;         ///< Of both channels, up to now; counted only as far as it matters.
+    RightFollowsLeft
+        rightFollowsLeft; ///< While it follows, the right ring is not written, and its readers read the left one.
 };
 } // namespace orv

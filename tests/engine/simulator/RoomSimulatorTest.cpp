@@ -1,4 +1,3 @@
-#include "engine/dsp/AlignedFloatVector.h"
 #include "engine/dsp/AudioRandom.h"
 #include "engine/simulator/SoundSourceManager.h"
 #include "support/AllocationTrap.h"
@@ -313,46 +312,6 @@ TEST_F (RoomSimulation, ChannelsThatPartAfterBeingAlikeKeepTheirCommonPast)
 
         EXPECT_GT (getEnergyDb (std::span (heard).subspan (24000)), 20.0);
         EXPECT_LT (getEnergyDb (difference) - getEnergyDb (heard), -100.0);
-    }
-}
-
-TEST_F (RoomSimulation, AMonoTrackSoundsAsAStereoOneThatCarriesItTwiceAndKeepsOneRingLess)
-{
-    audioRandom::useFixedSeed (true);
-    const juce::ScopeGuard chanceAgain { [] { audioRandom::useFixedSeed (false); } };
-    const auto& arena = BufferArena::getShared();
-
-    // What a track of each kind adds, once the first has made what all of them share.
-    const auto add = [&] (std::optional<Track>& track, juce::AudioChannelSet input)
-    {
-        const auto before = arena.getBytesInUse();
-        track.emplace();
-        EXPECT_TRUE (track->processor().setBusesLayout ({ { input }, { juce::AudioChannelSet::stereo() } }));
-        track->prepare (48000, 256);
-        moveSource (*track, { 2, 7, 1.5f });
-        settle();
-        return static_cast<double> (arena.getBytesInUse() - before);
-    };
-
-    std::optional<Track> stereo, mono;
-    add (stereo, juce::AudioChannelSet::stereo());
-    const auto monoBytes = add (mono, juce::AudioChannelSet::mono());
-    std::optional<Track> another;
-    const auto stereoBytes = add (another, juce::AudioChannelSet::stereo());
-
-    if constexpr (buffersUseArena)
-    {
-        EXPECT_GT (stereoBytes - monoBytes, 40'000.0) << "the right ring, of more than 200 ms, is still there";
-    }
-
-    const auto noise = makeNoise (48000, 1);
-    const auto ofStereo = play (*stereo, Stereo { noise, noise });
-    const auto ofMono = play (*mono, Stereo { noise, makeNoise (48000, 2) }); // a mono input has no second channel
-
-    for (const auto& [heard, expected] : { std::pair (ofMono.left, ofStereo.left), { ofMono.right, ofStereo.right } })
-    {
-        EXPECT_GT (getEnergyDb (expected), 20.0);
-        EXPECT_LT (getLargestDifference (heard, expected), 1e-6);
     }
 }
 
