@@ -9,7 +9,8 @@ namespace orv::test
 namespace
 {
 /** Two instances built and played alike, with the same chance in their responses' wandering. The twin processes
-    every block; the other skips what silence it can.
+    every block, on a stereo track: a mono track is to sound as one that carries its signal twice. The other skips what
+    silence it can.
 */
 struct SkippedSilence : Session
 {
@@ -28,16 +29,38 @@ struct SkippedSilence : Session
         std::int64_t blocksSkipped = 0;
     };
 
+    /** What the two are set up as, beside the default scene. */
+    struct Configuration
+    {
+        const char* name = "the default scene";
+        juce::AudioChannelSet input = juce::AudioChannelSet::stereo(); ///< Of the one that skips.
+        std::function<void (Track&)> setUp = [] (Track&) {};
+    };
+
     SkippedSilence()
     {
         audioRandom::useFixedSeed (true);
         silenceSkipping::setCounting (true);
-        skipping.emplace (rate, blockSize);
-        twin.emplace (rate, blockSize);
+        start ({});
+    }
 
-        // A new instance is seated next to the last.
-        for (auto* track : { &*skipping, &*twin })
-            moveSource (*track, { 1, 6, 1.5f });
+    /** Makes the two anew. */
+    void start (const Configuration& configuration)
+    {
+        skipping.reset();
+        twin.reset();
+
+        for (auto [track, input] :
+             { std::pair (&skipping, configuration.input), { &twin, juce::AudioChannelSet::stereo() } })
+        {
+            track->emplace();
+            EXPECT_TRUE ((*track)->processor().setBusesLayout ({ { input }, { juce::AudioChannelSet::stereo() } }));
+            (*track)->prepare (rate, blockSize);
+
+            // A new instance is seated next to the last.
+            moveSource (**track, { 1, 6, 1.5f });
+            configuration.setUp (**track);
+        }
 
         skipping->store().getMeteringRegistry().addListener (meters[0]);
         twin->store().getMeteringRegistry().addListener (meters[1]);
@@ -102,17 +125,12 @@ struct SkippedSilence : Session
         return music;
     }
 
-    /** The skipping instance's output against the twin's, in decibels of the difference below the twin. */
-    static double measureDifferenceDb (const Stereo& skipped, const Stereo& twin)
+    /** Skipping is exact: the output and the meters are the twin's, to the bit. */
+    static void expectAlike (const Heard& heard)
     {
-        const auto differenceDb = [] (const Signal& a, const Signal& b)
-        {
-            Signal difference (a.size());
-            std::ranges::transform (a, b, difference.begin(), std::minus<>());
-            return getEnergyDb (difference) - getEnergyDb (b);
-        };
-
-        return std::max (differenceDb (skipped.left, twin.left), differenceDb (skipped.right, twin.right));
+        EXPECT_EQ (heard.skipping.left, heard.twin.left);
+        EXPECT_EQ (heard.skipping.right, heard.twin.right);
+        EXPECT_EQ (heard.skippingMeter, heard.twinMeter);
     }
 
     std::array<Meter, 2> meters;
@@ -121,24 +139,56 @@ struct SkippedSilence : Session
 
 constexpr int silentSeconds = 10;
 
+void setInputOffset (Track& track)
+{
+    track.store().setValue (parameters::gainOffset, -4.0);
+    track.store().setValue (parameters::delayOffset, 1.5);
+}
+
+// Each configuration changes what the blocks see, and so what a skipped block has to move on as processing would.
 TEST_F (SkippedSilence, AnInstanceThatSkippedALongSilenceAnswersItsNextNoteLikeAnUnskippedTwin)
 {
+    const auto mono = juce::AudioChannelSet::mono(), stereo = juce::AudioChannelSet::stereo();
+
+    const Configuration configurations[] = {
+        {},
+        { "\"Remove Transients\"", stereo,
+          [] (Track& track) { track.store().setValue (parameters::removeTransients, true); } },
+        { "the Church, a Decca Tree and a stereo pair", stereo,
+          [] (Track& track)
+          {
+              track.groupStore().setValue (parameters::roomId, churchId);
+              chooseMicrophones (track, deccaTreeId);
+              edit<SoundSourceSetup> (track.store(), parameters::soundSourceSetup,
+                                      [] (auto& pair) { pair.setStereo (0.25f, 2.0f); });
+          } },
+        { "an input offset", stereo, setInputOffset },
+        { "a mono track", mono },
+        { "a mono track with an input offset", mono, setInputOffset },
+        { "air off", stereo, [] (Track& track) { setAir (track, { .off = true }); } },
+        { "the instance bypassed", stereo, [] (Track& track) { track.store().setValue (parameters::bypass, true); } },
+    };
+
     const auto music = makeMusic();
-    const auto first = play (music);
-    ASSERT_EQ (first.skipping.left, first.twin.left);
 
-    const auto silence = play (Signal (silentSeconds * rate));
-    EXPECT_GT (silence.blocksSkipped, silentSeconds * rate / blockSize * 9 / 10);
-    EXPECT_EQ (silence.skipping.left, silence.twin.left);
-    EXPECT_EQ (silence.skipping.right, silence.twin.right);
+    for (const auto& configuration : configurations)
+    {
+        SCOPED_TRACE (configuration.name);
+        start (configuration);
 
-    EXPECT_EQ (silence.skippingMeter, silence.twinMeter);
-    EXPECT_EQ (silence.skippingMeter.back(), 0.0f);
+        const auto first = play (music);
+        expectAlike (first);
 
-    const auto next = play (music);
-    EXPECT_EQ (next.blocksSkipped, 0);
-    EXPECT_LT (measureDifferenceDb (next.skipping, next.twin), -100.0);
-    EXPECT_LT (getLargestDifference (next.skippingMeter, next.twinMeter), 1e-5f);
+        const auto silence = play (Signal (silentSeconds * rate));
+        EXPECT_GT (silence.blocksSkipped, silentSeconds * rate / blockSize * 9 / 10);
+        expectAlike (silence);
+        EXPECT_EQ (silence.skippingMeter.back(), 0.0f);
+
+        const auto next = play (music);
+        EXPECT_EQ (next.blocksSkipped, 0);
+        EXPECT_GT (getEnergyDb (next.twin.right), 0.0);
+        expectAlike (next);
+    }
 }
 
 TEST_F (SkippedSilence, ChangesMadeDuringTheSilenceTakeEffectAsTheyWouldHave)
@@ -203,15 +253,11 @@ TEST_F (SkippedSilence, ChangesMadeDuringTheSilenceTakeEffectAsTheyWouldHave)
 
     const auto silence = play (Signal (silentSeconds * rate), change);
     EXPECT_GT (silence.blocksSkipped, silentSeconds * rate / blockSize / 2);
-    EXPECT_EQ (silence.skipping.left, silence.twin.left);
-    EXPECT_EQ (silence.skipping.right, silence.twin.right);
-
-    EXPECT_EQ (silence.skippingMeter, silence.twinMeter);
+    expectAlike (silence);
 
     const auto next = play (music);
     EXPECT_GT (getEnergyDb (next.twin.left), 0.0);
-    EXPECT_LT (measureDifferenceDb (next.skipping, next.twin), -100.0);
-    EXPECT_LT (getLargestDifference (next.skippingMeter, next.twinMeter), 1e-5f);
+    expectAlike (next);
 }
 } // namespace
 } // namespace orv::test
