@@ -45,6 +45,7 @@ void printTable (const Medians& of)
 
     row ("the default instance, 256 frames", alone / floor, "x the floor", "at most 1.5");
     row ("the same per sample at 32 frames", of["smallBlocks"] / alone, "x its cost at 256", "at most 2");
+    row ("the default instance on a mono track", of["playAloneOnAMonoTrack"] / alone, "x on a stereo one", "");
     row ("128 instances taking turns, each", each / alone, "x one alone", "at most 1.25");
     row ("256 instances taking turns, each", of["largeOrchestra"] / alone, "x one alone", "");
     row ("a fading tail", of["playAlone/tail"] / alone, "x signal", "at most 1");

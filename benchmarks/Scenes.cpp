@@ -130,6 +130,16 @@ BENCHMARK_CAPTURE (playAlone, signal, 1.0f);
 BENCHMARK_CAPTURE (playAlone, tail, 1e-37f); // Every product of this is a denormal.
 BENCHMARK_CAPTURE (playAlone, silence, 0.0f);
 
+void playAloneOnAMonoTrack (benchmark::State& state)
+{
+    Scene scene (1, usualBlock, usualRate, juce::AudioChannelSet::mono());
+
+    for (auto _ : state)
+        scene.players[0].play (scene.noise.data());
+}
+
+BENCHMARK (playAloneOnAMonoTrack);
+
 void smallBlocks (benchmark::State& state)
 {
     constexpr int smallBlock = 32;
