@@ -110,6 +110,39 @@ function(orvanta_correct_header target)
     target_include_directories(${target} BEFORE PRIVATE "${folder}")
 endfunction()
 
+# Has orvanta_juce compile a corrected copy of a file that one of a module's units includes by a path relative to the
+# unit. The unit is copied, unchanged, with the corrected file at the same relative place beside it: its includes find
+# that first, and every other file in the module's folder.
+#   orvanta_correct_module_file(<module> UNIT <the module's unit> FILE <the path it includes> BECAUSE <why>
+#                               REPLACE <text> WITH <replacement>)
+function(orvanta_correct_module_file module)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "UNIT;FILE;BECAUSE;REPLACE;WITH" "")
+    get_target_property(module_path ${module} INTERFACE_JUCE_MODULE_PATH)
+    set(folder "${module_path}/${module}")
+    set(unit "${folder}/${arg_UNIT}")
+
+    file(READ "${unit}" unit_source)
+    string(FIND "${unit_source}" "#include \"${arg_FILE}\"" included)
+    if(included EQUAL -1)
+        message(FATAL_ERROR "${unit} no longer includes ${arg_FILE}, which the build replaces by a corrected copy")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${unit}")
+
+    set(copies "${CMAKE_BINARY_DIR}/corrected/${module}")
+    orvanta_write_corrected_copy("${folder}/${arg_FILE}" "${copies}/${arg_FILE}" "${arg_BECAUSE}" "${arg_REPLACE}"
+        "${arg_WITH}")
+    file(COPY_FILE "${unit}" "${copies}/${arg_UNIT}" ONLY_IF_DIFFERENT)
+
+    get_target_property(units orvanta_juce SOURCES)
+    list(TRANSFORM units REPLACE "^${unit}$" "${copies}/${arg_UNIT}" OUTPUT_VARIABLE corrected)
+    if(corrected STREQUAL units)
+        message(FATAL_ERROR "orvanta_juce no longer compiles ${unit}")
+    endif()
+    set_target_properties(orvanta_juce PROPERTIES SOURCES "${corrected}")
+    set_property(SOURCE "${copies}/${arg_UNIT}" TARGET_DIRECTORY orvanta_juce APPEND PROPERTY COMPILE_OPTIONS
+        "-iquote${folder}")
+endfunction()
+
 # On Linux each open VST3 editor enters the host's run loop into a multiset that all instances of the library share.
 # The first editor to be destroyed erased that run loop by key, and with it the entries of every other editor: the
 # host then stopped serving the library's messages, and the editors left neither painted nor heard the pointer nor ran
@@ -118,3 +151,14 @@ orvanta_correct_wrapper(VST3 UNIT juce_audio_plugin_client_VST3.cpp WRAPPER VST3
     BECAUSE "destroying one editor must leave the others live"
     REPLACE "refreshAttachedEventLoop ([this, runLoop] { hostRunLoops.erase (runLoop); });"
     WITH "refreshAttachedEventLoop ([this, runLoop] { if (auto entry = hostRunLoops.find (runLoop); entry != hostRunLoops.end()) hostRunLoops.erase (entry); });")
+
+# JUCE looks up nine atoms that a window manager makes (WM_PROTOCOLS, WM_STATE, _NET_WM_STATE, ...) only if they exist,
+# as it opens its connection to the X server, and names windows' properties by them unchecked. On a server without a
+# window manager such a property is named by atom 0: BadAtom, and Xlib's default error handler, which most hosts keep,
+# ends the host. The copy makes the nine on JUCE's own connection as it opens it, so that they last as long as it does:
+# a server forgets its atoms whenever its last client leaves. With a window manager they exist already, and nothing
+# changes. getIfExists is shadowed on the constructor's first line, so that the line numbers stay.
+orvanta_correct_module_file(juce_gui_basics UNIT juce_gui_basics.cpp FILE native/x11/juce_linux_XWindowSystem.cpp
+    BECAUSE "a screen without a window manager must not end the host"
+    REPLACE "XWindowSystemUtilities::Atoms::Atoms (::Display* display)\n{\n"
+    WITH "XWindowSystemUtilities::Atoms::Atoms (::Display* display)\n{   const auto getIfExists = getCreating;\n")

@@ -1,6 +1,7 @@
 // What the strictest of hosts and validators put a plug-in through.
 
 #include "hosts/Libraries.h"
+#include "hosts/Processes.h"
 
 #include "hosting/EditorWindow.h"
 #include "support/Environment.h"
@@ -8,6 +9,7 @@
 #include "support/UserActions.h"
 #include "ui/panels/LevelPanels.h"
 
+#include <fcntl.h>
 #include <thread>
 
 namespace orv::test
@@ -159,6 +161,44 @@ void dragDown (juce::Point<int> cap, const AutomationRecorder& recorder)
     }
 }
 
+/** An X server without a window manager that resets whenever its last client leaves, as a bare one does: it then
+    forgets every atom made on it. Nothing of the test connects to it.
+*/
+class ResettingScreen
+{
+public:
+    ResettingScreen()
+    {
+        if (pipe2 (fromServer.data(), O_CLOEXEC) != 0)
+            throw std::runtime_error ("no pipe");
+
+        // Neither -noreset nor -terminate. It takes a free display, and prints its number once it is ready.
+        server.emplace (
+            std::vector<std::string> { "Xvfb", "-displayfd", "1", "-screen", "0", "1920x1200x24", "-dpi", "96" },
+            std::map<std::string, std::string> {}, fromServer[1]);
+        close (fromServer[1]);
+
+        for (char digit = 0; read (fromServer[0], &digit, 1) == 1 && digit != '\n';)
+            display += digit;
+
+        if (display == ":")
+            throw std::runtime_error ("Xvfb did not start");
+    }
+
+    ~ResettingScreen()
+    {
+        server.reset();
+        close (fromServer[0]);
+    }
+
+    const std::string& getDisplay() const { return display; }
+
+private:
+    std::array<int, 2> fromServer {};
+    std::optional<Program> server;
+    std::string display = ":";
+};
+
 bool isSamePicture (const juce::Image& a, const juce::Image& b)
 {
     if (a.getBounds() != b.getBounds())
@@ -292,16 +332,37 @@ TEST_P (BuiltLibrary, EditorOpensAndClosesAgainAndAgainWhileItPlays)
     EXPECT_TRUE (playUntil (plugin, comesFromTheLeft));
 }
 
-TEST_P (BuiltLibrary, EditorOpensOnAScreenWithoutAWindowManager)
+// Hosts meet the screen in either order: a scanner may load the library long before the editor opens. Where the host
+// connects first, the server cannot reset in between.
+TEST_P (BuiltLibrary, EditorOpensOnAScreenWithoutAWindowManagerThatResetsWithItsLastClient)
 {
-    const DisplayErrorsEndTheHost asInMostHosts;
-    const hosting::PrivateScreen screen (hosting::PrivateScreen::Start::bare);
-    auto plugin = load(); // The library meets the screen as it is loaded.
+    constexpr std::array meetings { "the host connects, then loads", "the host loads, then connects" };
 
-    // Only now that the library has looked: the host's own window around the editor is JUCE's as well.
-    screen.makeWindowManagerAtoms();
-    const hosting::EditorWindow window (plugin, screen);
-    EXPECT_TRUE (waitUntil ([&] { return window.isPainted(); }));
+    if (const auto meeting = getCaseRunAlone())
+    {
+        const DisplayErrorsEndTheHost asInMostHosts;
+        const juce::String display = std::getenv ("DISPLAY");
+        std::optional<hosting::PrivateScreen> screen;
+
+        if (*meeting == meetings[0])
+            screen.emplace (display);
+
+        auto plugin = load();
+
+        if (! screen)
+            screen.emplace (display);
+
+        const hosting::EditorWindow window (plugin, *screen);
+        EXPECT_TRUE (waitUntil ([&] { return window.isPainted(); }));
+        return;
+    }
+
+    for (const std::string meeting : meetings)
+    {
+        SCOPED_TRACE (meeting);
+        const ResettingScreen screen;
+        EXPECT_EQ (runThisTestAlone (screen.getDisplay(), meeting, 2min), exitedCleanly);
+    }
 }
 
 TEST_P (BuiltLibrary, HostFollowsAFaderThatIsDraggedInTheEditor)

@@ -48,7 +48,7 @@ inline DisplayErrorHandler setDisplayErrorHandler (DisplayErrorHandler handler)
     return nullptr;
 }
 
-/** A display without a window manager lacks some atoms that JUCE names, and by default Xlib exits over that. */
+/** Keeps a failed request to the X server from ending the program, which Xlib's own handler would do. */
 inline void ignoreDisplayErrors()
 {
     setDisplayErrorHandler ([] (void*, void*) { return 0; });

@@ -1,34 +1,35 @@
 #include "hosting/PrivateScreen.h"
 
-#include "plugin/WindowManagerAtoms.h"
-
 #include <X11/Xutil.h>
 
 namespace orv::hosting
 {
-PrivateScreen::PrivateScreen (Start start)
+PrivateScreen::PrivateScreen()
 {
     // The server finds a free display, and prints its number once it is ready.
     server.start ("Xvfb -displayfd 1 -terminate -screen 0 1920x1200x24 -dpi 96", juce::ChildProcess::wantStdOut);
-    std::string name = ":";
+    juce::String name = ":";
 
     for (char digit = 0; server.readProcessOutput (&digit, 1) == 1 && digit != '\n';)
-        name += digit;
+        name << digit;
 
-    connection = { XOpenDisplay (name.c_str()), [] (Display* display) { return display && XCloseDisplay (display); } };
-
-    if (connection == nullptr)
-        throw std::runtime_error ("cannot start Xvfb");
-
-    setenv ("DISPLAY", name.c_str(), 1);
-
-    if (start == Start::managed)
-        makeWindowManagerAtoms();
+    connect (name);
 }
 
-void PrivateScreen::makeWindowManagerAtoms() const
+PrivateScreen::PrivateScreen (const juce::String& display)
 {
-    orv::makeWindowManagerAtoms();
+    connect (display);
+}
+
+void PrivateScreen::connect (const juce::String& display)
+{
+    connection = { XOpenDisplay (display.toRawUTF8()),
+                   [] (Display* opened) { return opened && XCloseDisplay (opened); } };
+
+    if (connection == nullptr)
+        throw std::runtime_error ("cannot connect to the X server at " + display.toStdString());
+
+    setenv ("DISPLAY", display.toRawUTF8(), 1);
 }
 
 PrivateScreen::~PrivateScreen()
