@@ -1,10 +1,14 @@
 #include "hosts/Libraries.h"
+#include "hosts/Processes.h"
 
 #include "support/AllocationTrap.h"
 #include "support/Signals.h"
 
+#include <arpa/inet.h>
 #include <dlfcn.h>
+#include <pluginterfaces/base/ipluginbase.h>
 #include <pluginterfaces/vst2.x/aeffect.h>
+#include <poll.h>
 
 #include <filesystem>
 #include <thread>
@@ -26,6 +30,56 @@ std::vector<juce::AudioProcessorParameter*> getOwnParameters (const HostedPlugin
 std::ptrdiff_t countThreads()
 {
     return std::ranges::distance (std::filesystem::directory_iterator ("/proc/self/task"));
+}
+
+/** Where an X server would listen on this machine, a port that takes connections and never says a word, like a frozen
+    server or a forwarding whose far end is gone: Xlib waits for its greeting for ever.
+*/
+class SilentServer
+{
+public:
+    SilentServer()
+    {
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
+
+        for (number = 64; number < 128; ++number)
+        {
+            address.sin_port = htons (static_cast<std::uint16_t> (6000 + number));
+
+            if (bind (listener, reinterpret_cast<const sockaddr*> (&address), sizeof (address)) == 0
+                && listen (listener, SOMAXCONN) == 0)
+                return;
+        }
+
+        throw std::runtime_error ("no free port for a display");
+    }
+
+    ~SilentServer() { close (listener); }
+
+    std::string getDisplay() const { return "127.0.0.1:" + std::to_string (number); }
+
+    /** Whether a connection waits to be accepted. */
+    bool isCalled() const
+    {
+        pollfd waiting { listener, POLLIN, 0 };
+        return poll (&waiting, 1, 0) == 1;
+    }
+
+private:
+    const int listener = socket (AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int number = 0;
+};
+
+/** Fails the test if the step takes a second or more. */
+template <typename Step>
+auto takesLessThanASecond (const char* name, Step step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = step();
+    EXPECT_LT (std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count(), 1.0) << name;
+    return result;
 }
 } // namespace
 
@@ -218,5 +272,40 @@ TEST_P (BuiltLibrary, UnloadingLeavesNoThreadBehind)
         ASSERT_EQ (dlopen (getBinary().getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_NOLOAD), nullptr);
         ASSERT_TRUE (waitUntil ([&] { return countThreads() <= threadsBefore; }));
     }
+}
+
+// A host's dlopen holds the dynamic loader's lock, for which every other thread that loads a library then waits.
+TEST_P (BuiltLibrary, LoadsAtOnceWhileTheScreenNeverAnswers)
+{
+    if (! getCaseRunAlone())
+    {
+        const SilentServer server;
+        EXPECT_EQ (runThisTestAlone (server.getDisplay(), "loads", 30s), exitedCleanly);
+        EXPECT_FALSE (server.isCalled()); // Not even tried.
+        return;
+    }
+
+    const auto path = getBinary().getFullPathName();
+    auto* library = takesLessThanASecond ("dlopen", [&] { return dlopen (path.toRawUTF8(), RTLD_NOW | RTLD_LOCAL); });
+    ASSERT_NE (library, nullptr) << dlerror();
+
+    if (isVst3())
+    {
+        // As a VST3 host on Linux meets a module.
+        const auto enter = reinterpret_cast<bool (*) (void*)> (dlsym (library, "ModuleEntry"));
+        const auto getFactory =
+            reinterpret_cast<Steinberg::IPluginFactory* (*) ()> (dlsym (library, "GetPluginFactory"));
+        const auto leave = reinterpret_cast<bool (*)()> (dlsym (library, "ModuleExit"));
+        ASSERT_TRUE (enter != nullptr && getFactory != nullptr && leave != nullptr);
+
+        ASSERT_TRUE (takesLessThanASecond ("ModuleEntry", [&] { return enter (library); }));
+        auto* factory = takesLessThanASecond ("GetPluginFactory", getFactory);
+        ASSERT_NE (factory, nullptr);
+        EXPECT_GT (factory->countClasses(), 0);
+        factory->release();
+        EXPECT_TRUE (leave());
+    }
+
+    EXPECT_EQ (dlclose (library), 0);
 }
 } // namespace orv::test
