@@ -6,10 +6,33 @@ namespace orv::test
 {
 namespace
 {
+/** Which microphones hear which sources: the entries of the routing matrix read the channels apart, through a ring
+    each or through mixes of their own.
+*/
+struct Scene
+{
+    const char* name;
+    std::function<void (Track&)> setUp;
+};
+
+const Scene scenes[] = {
+    { "TheDefaultSceneOfNearlyCoincidentCardioids", [] (Track&) {} },
+    { "SpacedOmnidirectionals", [] (Track& track) { chooseMicrophones (track, 2); } },
+    { "CoincidentFigureEights", [] (Track& track) { chooseMicrophones (track, 13); } },
+    { "AStereoPairBeforeTheDeccaTreeWithRemoveTransients",
+      [] (Track& track)
+      {
+          chooseMicrophones (track, deccaTreeId);
+          edit<SoundSourceSetup> (track.store(), parameters::soundSourceSetup,
+                                  [] (auto& pair) { pair.setStereo (0.25f, 2.0f); });
+          track.store().setValue (parameters::removeTransients, true);
+      } },
+};
+
 /** Two instances played alike, with the same chance in their responses' wandering: one on a mono track, and its twin on
     a stereo track that carries the same signal on both channels.
 */
-struct MonoTrack : Session
+struct MonoTrack : Session, testing::WithParamInterface<Scene>
 {
     static constexpr int rate = 48000, blockSize = 256;
 
@@ -106,7 +129,7 @@ void setOffset (Track& track, double gainDb, double delayMs)
     track.store().setValue (parameters::delayOffset, delayMs);
 }
 
-TEST_F (MonoTrack, SoundsAsAStereoTrackThatCarriesItTwiceWhateverTheInputOffset)
+TEST_P (MonoTrack, SoundsAsAStereoTrackThatCarriesItTwiceWhateverTheInputOffset)
 {
     struct Case
     {
@@ -161,45 +184,33 @@ TEST_F (MonoTrack, SoundsAsAStereoTrackThatCarriesItTwiceWhateverTheInputOffset)
           } },
     };
 
-    // Where the entries read the channels apart, through one ring each or through mixes of their own.
-    const std::pair<const char*, std::function<void (Track&)>> scenes[] = {
-        { "the default scene", nothing },
-        { "a stereo pair before the Decca Tree, with \"Remove Transients\"",
-          [] (Track& track)
-          {
-              chooseMicrophones (track, deccaTreeId);
-              edit<SoundSourceSetup> (track.store(), parameters::soundSourceSetup,
-                                      [] (auto& pair) { pair.setStereo (0.25f, 2.0f); });
-              track.store().setValue (parameters::removeTransients, true);
-          } },
-    };
-
     const auto signal = makeNoiseAroundASilence();
 
-    for (const auto& [scene, setScene] : scenes)
-        for (const auto reflections : { true, false })
-            for (const auto air : { true, false })
-                for (const auto& [offset, before, during] : cases)
-                {
-                    SCOPED_TRACE (testing::Message()
-                                  << scene << ", offset " << offset << (reflections ? "" : ", no reflections")
-                                  << (air ? "" : ", air off"));
-                    start (
-                        [&] (Track& track)
-                        {
-                            setScene (track);
-                            setSwitches (track, { .earlyReflectionsOn = reflections });
-                            setAir (track, { .off = ! air });
-                            before (track);
-                        });
+    for (const auto reflections : { true, false })
+        for (const auto air : { true, false })
+            for (const auto& [offset, before, during] : cases)
+            {
+                SCOPED_TRACE (testing::Message() << "offset " << offset << (reflections ? "" : ", no reflections")
+                                                 << (air ? "" : ", air off"));
+                start (
+                    [&] (Track& track)
+                    {
+                        GetParam().setUp (track);
+                        setSwitches (track, { .earlyReflectionsOn = reflections });
+                        setAir (track, { .off = ! air });
+                        before (track);
+                    });
 
-                    const auto skippedBefore = silenceSkipping::getBlocksSkipped();
-                    const auto [ofMono, ofTwin] = play (signal, during);
-                    EXPECT_GT (silenceSkipping::getBlocksSkipped(), skippedBefore);
-                    EXPECT_GT (getEnergyDb (ofTwin.right), 20.0);
-                    EXPECT_EQ (ofMono.left, ofTwin.left);
-                    EXPECT_EQ (ofMono.right, ofTwin.right);
-                }
+                const auto skippedBefore = silenceSkipping::getBlocksSkipped();
+                const auto [ofMono, ofTwin] = play (signal, during);
+                EXPECT_GT (silenceSkipping::getBlocksSkipped(), skippedBefore);
+                EXPECT_GT (getEnergyDb (ofTwin.right), 20.0);
+                EXPECT_EQ (ofMono.left, ofTwin.left);
+                EXPECT_EQ (ofMono.right, ofTwin.right);
+            }
 }
+
+INSTANTIATE_TEST_SUITE_P (InEachKindOfArray, MonoTrack, testing::ValuesIn (scenes),
+                          [] (const auto& scene) { return scene.param.name; });
 } // namespace
 } // namespace orv::test

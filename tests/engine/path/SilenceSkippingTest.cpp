@@ -162,6 +162,8 @@ TEST_F (SkippedSilence, AnInstanceThatSkippedALongSilenceAnswersItsNextNoteLikeA
               edit<SoundSourceSetup> (track.store(), parameters::soundSourceSetup,
                                       [] (auto& pair) { pair.setStereo (0.25f, 2.0f); });
           } },
+        { "spaced omnidirectionals", stereo, [] (Track& track) { chooseMicrophones (track, 2); } },
+        { "coincident figure-eights", stereo, [] (Track& track) { chooseMicrophones (track, 13); } },
         { "an input offset", stereo, setInputOffset },
         { "a mono track", mono },
         { "a mono track with an input offset", mono, setInputOffset },
