@@ -345,6 +345,9 @@ struct LivePlayback : Session
         return heard;
     }
 
+    /** Through every change that can be made while it plays. */
+    void expectNoChangeClicksOrAllocates();
+
     Track track { rate, blockSize };
     const Signal period = makeSine (rate / 100, hertz, rate, 0.25);
     std::function<void()> automate = [] {};
@@ -422,7 +425,18 @@ std::vector<Change> listChanges (Track& track, Track& other)
     };
 }
 
-TEST_F (LivePlayback, NoChangeClicksOrAllocates)
+/** Its two channels part and come together again as its input offset changes. */
+struct LivePlaybackOnAMonoTrack : LivePlayback
+{
+    LivePlaybackOnAMonoTrack()
+    {
+        EXPECT_TRUE (track.processor().setBusesLayout (
+            { { juce::AudioChannelSet::mono() }, { juce::AudioChannelSet::stereo() } }));
+        track.prepare (rate, blockSize);
+    }
+};
+
+void LivePlayback::expectNoChangeClicksOrAllocates()
 {
     Track other;
     auto changes = listChanges (track, other);
@@ -448,6 +462,16 @@ TEST_F (LivePlayback, NoChangeClicksOrAllocates)
         EXPECT_LT (getSharpestKink (heard), largestSmoothKink) << name;
         EXPECT_EQ (std::exchange (allocations, 0), 0) << name;
     }
+}
+
+TEST_F (LivePlayback, NoChangeClicksOrAllocates)
+{
+    expectNoChangeClicksOrAllocates();
+}
+
+TEST_F (LivePlaybackOnAMonoTrack, NoChangeClicksOrAllocates)
+{
+    expectNoChangeClicksOrAllocates();
 }
 
 TEST_F (LivePlayback, EveryChangeIsSafeWhileAnotherThreadPlays)
