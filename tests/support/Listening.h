@@ -70,6 +70,19 @@ inline void setAir (Track& track, AirAbsorptionSetting setting)
     track.store().setValue (parameters::airAbsorption, setting.toVar());
 }
 
+/** Two sources side by side, where there was one. */
+inline void useAStereoPair (Track& track)
+{
+    edit<SoundSourceSetup> (track.store(), parameters::soundSourceSetup,
+                            [] (auto& pair) { pair.setStereo (0.25f, 2.0f); });
+}
+
+inline void setInputOffset (Track& track, double gainDb, double delayMs)
+{
+    track.store().setValue (parameters::gainOffset, gainDb);
+    track.store().setValue (parameters::delayOffset, delayMs);
+}
+
 inline void chooseMicrophones (Track& track, int setupId)
 {
     edit<MicrophoneSetupState> (track.groupStore(), parameters::microphoneSetup,

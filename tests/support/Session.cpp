@@ -59,6 +59,12 @@ void Track::prepare (double sampleRate, int blockSize)
     plugin->prepareToPlay (sampleRate, blockSize);
 }
 
+void Track::setInput (const juce::AudioChannelSet& input)
+{
+    if (! plugin->setBusesLayout ({ { input }, { juce::AudioChannelSet::stereo() } }))
+        throw std::invalid_argument ("the instance refuses the input " + input.getDescription().toStdString());
+}
+
 void Track::process (juce::AudioBuffer<float>& buffer)
 {
     const juce::ScopedLock lock (plugin->getCallbackLock());

@@ -21,6 +21,13 @@ public:
     Track() = default;
     Track (double sampleRate, int blockSize) { prepare (sampleRate, blockSize); }
 
+    /** On a track of the given input, mono or stereo. */
+    Track (double sampleRate, int blockSize, const juce::AudioChannelSet& input)
+    {
+        setInput (input);
+        prepare (sampleRate, blockSize);
+    }
+
     OrvAudioProcessor& processor() { return *plugin; }
     PluginInstance& instance() { return plugin->getPluginInstance(); }
     ParameterStore& store() { return instance().getParameterStore(); }
@@ -30,6 +37,9 @@ public:
     ParameterStore& groupStore (std::optional<int> groupId = std::nullopt);
 
     void prepare (double sampleRate, int blockSize);
+
+    /** Takes effect when it is prepared next. Throws std::invalid_argument for a layout that it refuses. */
+    void setInput (const juce::AudioChannelSet&);
 
     /** One block, in place. */
     void process (juce::AudioBuffer<float>&);

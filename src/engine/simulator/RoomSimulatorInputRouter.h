@@ -64,7 +64,8 @@ private:
     std::vector<DelayRing> histories;      ///< Left, right, then one for each entry that mixes.
     std::array<bool, 2> channelIsHeard {}; ///< Whether the channel has a ring of its own.
     std::vector<RoutedSignal> signals;
-    RightFollowsLeft
-        rightFollowsLeft; ///< While it follows, the right ring is not written, and its readers read the left one.
+
+    /** While it follows, the right ring is not written, and its readers read the left one. */
+    RightFollowsLeft rightFollowsLeft;
 };
 } // namespace orv

@@ -23,8 +23,7 @@ const Scene scenes[] = {
       [] (Track& track)
       {
           chooseMicrophones (track, deccaTreeId);
-          edit<SoundSourceSetup> (track.store(), parameters::soundSourceSetup,
-                                  [] (auto& pair) { pair.setStereo (0.25f, 2.0f); });
+          useAStereoPair (track);
           track.store().setValue (parameters::removeTransients, true);
       } },
 };
@@ -68,9 +67,7 @@ struct MonoTrack : Session, testing::WithParamInterface<Scene>
         for (auto [track, input] :
              { std::pair (&mono, juce::AudioChannelSet::mono()), { &twin, juce::AudioChannelSet::stereo() } })
         {
-            track->emplace();
-            EXPECT_TRUE ((*track)->processor().setBusesLayout ({ { input }, { juce::AudioChannelSet::stereo() } }));
-            (*track)->prepare (rate, blockSize);
+            track->emplace (rate, blockSize, input);
             moveSource (**track, { 2.5f, 6, 1.5f });
             setUp (**track);
         }
@@ -123,12 +120,6 @@ Signal makeNoiseAroundASilence()
     return signal;
 }
 
-void setOffset (Track& track, double gainDb, double delayMs)
-{
-    track.store().setValue (parameters::gainOffset, gainDb);
-    track.store().setValue (parameters::delayOffset, delayMs);
-}
-
 TEST_P (MonoTrack, SoundsAsAStereoTrackThatCarriesItTwiceWhateverTheInputOffset)
 {
     struct Case
@@ -143,9 +134,9 @@ TEST_P (MonoTrack, SoundsAsAStereoTrackThatCarriesItTwiceWhateverTheInputOffset)
 
     const Case cases[] = {
         { "none", nothing, never },
-        { "of gain", [] (Track& track) { setOffset (track, 6.0, 0.0); }, never },
-        { "of delay", [] (Track& track) { setOffset (track, 0.0, 2.0); }, never },
-        { "of both", [] (Track& track) { setOffset (track, -4.0, -1.5); }, never },
+        { "of gain", [] (Track& track) { setInputOffset (track, 6.0, 0.0); }, never },
+        { "of delay", [] (Track& track) { setInputOffset (track, 0.0, 2.0); }, never },
+        { "of both", [] (Track& track) { setInputOffset (track, -4.0, -1.5); }, never },
         { "of gain, automated by the host as a ramp", nothing,
           [this] (Played played)
           {
@@ -156,7 +147,7 @@ TEST_P (MonoTrack, SoundsAsAStereoTrackThatCarriesItTwiceWhateverTheInputOffset)
         { "found by AUTO-DETECT, which hears two channels alike and sets them back",
           [] (Track& track)
           {
-              setOffset (track, 3.0, 1.0);
+              setInputOffset (track, 3.0, 1.0);
               track.store().getMeteringRegistry().startSignalListeners();
           },
           [this] (Played played)
@@ -175,7 +166,7 @@ TEST_P (MonoTrack, SoundsAsAStereoTrackThatCarriesItTwiceWhateverTheInputOffset)
                       EXPECT_EQ (track.store().getDouble (parameters::gainOffset), 0.0);
                   });
           } },
-        { "bypassed, and back during the silence", [] (Track& track) { setOffset (track, 6.0, 2.0); },
+        { "bypassed, and back during the silence", [] (Track& track) { setInputOffset (track, 6.0, 2.0); },
           [this] (Played played)
           {
               if (played.reaches (1000ms) || played.reaches (4000ms))

@@ -53,9 +53,7 @@ struct SkippedSilence : Session
         for (auto [track, input] :
              { std::pair (&skipping, configuration.input), { &twin, juce::AudioChannelSet::stereo() } })
         {
-            track->emplace();
-            EXPECT_TRUE ((*track)->processor().setBusesLayout ({ { input }, { juce::AudioChannelSet::stereo() } }));
-            (*track)->prepare (rate, blockSize);
+            track->emplace (rate, blockSize, input);
 
             // A new instance is seated next to the last.
             moveSource (**track, { 1, 6, 1.5f });
@@ -139,10 +137,9 @@ struct SkippedSilence : Session
 
 constexpr int silentSeconds = 10;
 
-void setInputOffset (Track& track)
+void setAnInputOffset (Track& track)
 {
-    track.store().setValue (parameters::gainOffset, -4.0);
-    track.store().setValue (parameters::delayOffset, 1.5);
+    setInputOffset (track, -4.0, 1.5);
 }
 
 // Each configuration changes what the blocks see, and so what a skipped block has to move on as processing would.
@@ -159,14 +156,13 @@ TEST_F (SkippedSilence, AnInstanceThatSkippedALongSilenceAnswersItsNextNoteLikeA
           {
               track.groupStore().setValue (parameters::roomId, churchId);
               chooseMicrophones (track, deccaTreeId);
-              edit<SoundSourceSetup> (track.store(), parameters::soundSourceSetup,
-                                      [] (auto& pair) { pair.setStereo (0.25f, 2.0f); });
+              useAStereoPair (track);
           } },
         { "spaced omnidirectionals", stereo, [] (Track& track) { chooseMicrophones (track, 2); } },
         { "coincident figure-eights", stereo, [] (Track& track) { chooseMicrophones (track, 13); } },
-        { "an input offset", stereo, setInputOffset },
+        { "an input offset", stereo, setAnInputOffset },
         { "a mono track", mono },
-        { "a mono track with an input offset", mono, setInputOffset },
+        { "a mono track with an input offset", mono, setAnInputOffset },
         { "air off", stereo, [] (Track& track) { setAir (track, { .off = true }); } },
         { "the instance bypassed", stereo, [] (Track& track) { track.store().setValue (parameters::bypass, true); } },
     };

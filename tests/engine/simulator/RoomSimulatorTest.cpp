@@ -71,8 +71,7 @@ TEST_F (RoomSimulation, AnInstanceFindsTheCalculatedPathsAndTaps)
 
     track.groupStore().setValue (parameters::roomId, churchId);
     chooseMicrophones (track, deccaTreeId);
-    edit<SoundSourceSetup> (track.store(), parameters::soundSourceSetup,
-                            [] (auto& pair) { pair.setStereo (0.25f, 2.0f); });
+    useAStereoPair (track);
     moveSource (track, { 2, 5, 1.5f });
     std::vector<size_t> numReflections;
 
@@ -106,8 +105,7 @@ TEST_F (RoomSimulation, APairReachesEachCapsuleOfTheTreeInItsOwnTime)
                                          for (auto& channel : mixer.channels)
                                              channel.levelDb = 0.0f;
                                      });
-    edit<SoundSourceSetup> (track.store(), parameters::soundSourceSetup,
-                            [] (auto& pair) { pair.setStereo (0.25f, 2.0f); });
+    useAStereoPair (track);
     moveSource (track, { 2, 5, 1.5f });
     const auto [left, right] = getImpulseResponse();
 
@@ -430,8 +428,7 @@ struct LivePlaybackOnAMonoTrack : LivePlayback
 {
     LivePlaybackOnAMonoTrack()
     {
-        EXPECT_TRUE (track.processor().setBusesLayout (
-            { { juce::AudioChannelSet::mono() }, { juce::AudioChannelSet::stereo() } }));
+        track.setInput (juce::AudioChannelSet::mono());
         track.prepare (rate, blockSize);
     }
 };
